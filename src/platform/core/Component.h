@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/core/ObjectId.h"
+#include "platform/core/Routine.h"
+
+namespace Engine {
+
+class CloneMap;
+class SceneObject;
+class Transform;
+class World;
+
+// Component pattern: behaviour attached to a scene object. The world calls the lifecycle steps:
+// Awake once when the object first becomes active in a loaded scene, OnEnable/OnDisable as the
+// component becomes active and enabled or stops being so, Start before its first frame, Update and
+// LateUpdate every frame (Update Method pattern), OnDestroy when it goes.
+class Component {
+public:
+    virtual ~Component();
+    Component& operator=(const Component&) = delete;
+
+    ObjectId Id() const { return _id; }
+    SceneObject& Owner() const { return *_owner; }
+    Handle<SceneObject> OwnerHandle() const;
+    const std::string& Name() const;
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    Handle<T> GetComponent() const;
+    template <class T>
+    Handle<T> GetComponentInParent() const;
+    template <class T>
+    Handle<T> GetComponentInChildren(bool includeInactive = false) const;
+
+    // Starts a delayed routine owned by this component: it runs at once up to its first wait and
+    // ends, never to resume, when the component is destroyed or its object deactivated.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    Component();
+    // A copy for Instantiate: user fields are copied by the derived class; identity, owner and
+    // lifecycle state start afresh.
+    Component(const Component& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Points every handle field at the copy's own objects after Instantiate; see CloneMap.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    ObjectId _id;
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _enableCalled = false;
+    bool _destroying = false;
+    std::int32_t _liveIndex = -1;
+};
+
+// Gives a component its Clone from its copy constructor: `class Bear : public ComponentOf<Bear>`.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+protected:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Handle.h"
+
+namespace Engine {
+
+// Returned by a lambda subscription; give it back to unsubscribe.
+struct EventToken {
+    std::uint64_t value = 0;
+    bool operator==(const EventToken&) const = default;
+};
+
+// Observer: a callback list that anyone may subscribe to and only `Owner` may raise.
+// A receiver that is a component is held by handle: if it is destroyed without unsubscribing it
+// is skipped rather than called. Raising walks the list as it stood when the raise began, so a
+// subscriber may unsubscribe itself or others while it is being called; nothing is copied for that,
+// removed entries are only marked and swept once the outermost raise is over.
+template <class Owner, class... Args>
+class Event {
+public:
+    Event() = default;
+    // Subscriptions belong to one instance: a copied component starts with an empty list.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    template <auto Member, class Receiver>
+    void Subscribe(Receiver* receiver) {
+        Entry entry;
+        entry.receiver = receiver;
+        entry.thunk = &Invoke<Member, Receiver>;
+        if constexpr (std::is_base_of_v<Component, Receiver>) {
+            entry.receiverId = Handle<Component>(receiver).Id();
+        }
+        _entries.push_back(std::move(entry));
+    }
+
+    // Removes one equal callback (same receiver and operation), the oldest, if there is one.
+    template <auto Member, class Receiver>
+    void Unsubscribe(Receiver* receiver) {
+        RemoveFirst([&](const Entry& e) {
+            return e.receiver == receiver && e.thunk == &Invoke<Member, Receiver>;
+        });
+    }
+
+    EventToken Subscribe(std::function<void(Args...)> callback) {
+        Entry entry;
+        entry.callback = std::make_shared<const std::function<void(Args...)>>(std::move(callback));
+        entry.token = ++_nextToken;
+        _entries.push_back(std::move(entry));
+        return {_nextToken};
+    }
+
+    void Unsubscribe(EventToken token) {
+        RemoveFirst([&](const Entry& e) { return e.token != 0 && e.token == token.value; });
+    }
+
+    std::size_t SubscriberCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    }
+
+private:
+    friend Owner;
+
+    using Thunk = void (*)(void*, Args...);
+
+    struct Entry {
+        void* receiver = nullptr;
+        Thunk thunk = nullptr;
+        ObjectId receiverId{};
+        // Shared so that a raise can hold it while the list grows, without copying the callable.
+        std::shared_ptr<const std::function<void(Args...)>> callback;
+        std::uint64_t token = 0;
+        bool removed = false;
+    };
+
+    template <auto Member, class Receiver>
+    static void Invoke(void* receiver, Args... args) {
+        (static_cast<Receiver*>(receiver)->*Member)(args...);
+    }
+
+    template <class Predicate>
+    void RemoveFirst(Predicate matches) {
+        for (Entry& entry : _entries) {
+            if (!entry.removed && matches(entry)) {
+                entry.removed = true;
+                _hasRemoved = true;
+                break;
+            }
+        }
+        if (_raiseDepth == 0) {
+            Sweep();
+        }
+    }
+
+    void Sweep() {
+        if (_hasRemoved) {
+            std::erase_if(_entries, [](const Entry& e) { return e.removed; });
+            _hasRemoved = false;
+        }
+    }
+
+    void Raise(Args... args) {
+        ++_raiseDepth;
+        struct EndRaise {
+            Event& event;
+            ~EndRaise() {
+                if (--event._raiseDepth == 0) {
+                    event.Sweep();
+                }
+            }
+        } endRaise{*this};
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Index, not reference: a subscriber may subscribe more and grow the list.
+            if (_entries[i].removed) {
+                continue;
+            }
+            if (_entries[i].thunk != nullptr) {
+                if (!_entries[i].receiverId.IsNull() &&
+                    !Handle<Component>::FromId(_entries[i].receiverId)) {
+                    continue;
+                }
+                _entries[i].thunk(_entries[i].receiver, args...);
+            } else {
+                const auto callback = _entries[i].callback;
+                (*callback)(args...);
+            }
+        }
+    }
+
+    std::vector<Entry> _entries;
+    std::uint64_t _nextToken = 0;
+    int _raiseDepth = 0;
+    bool _hasRemoved = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#include "platform/core/Routine.h"
+
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+void Routine::Reset() {
+    if (_handle) {
+        _handle.destroy();
+        _handle = {};
+    }
+}
+
+std::coroutine_handle<> Routine::await_suspend(HandleType outer) noexcept {
+    promise_type& inner = _handle.promise();
+    inner.task = outer.promise().task;
+    inner.continuation = outer;
+    return _handle;
+}
+
+using WaitAwaiter = Routine::promise_type::WaitAwaiter;
+
+WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds wait) {
+    return {WaitAwaiter::Kind::Seconds, wait.seconds, {}};
+}
+WaitAwaiter Routine::promise_type::await_transform(WaitForNextFrame) {
+    return {WaitAwaiter::Kind::NextFrame, 0.0f, {}};
+}
+WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return {WaitAwaiter::Kind::EndOfFrame, 0.0f, {}};
+}
+WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
+    return {WaitAwaiter::Kind::Until, 0.0f, std::move(wait.condition)};
+}
+
+void WaitAwaiter::await_suspend(HandleType waiting) {
+    RoutineTask& task = *waiting.promise().task;
+    const Time& time = task.scheduler->GetTime();
+    task.leaf = waiting;
+    switch (kind) {
+        case Kind::Seconds:
+            task.wait = RoutineTask::Wait::Seconds;
+            task.wakeTime = time.time + static_cast<double>(seconds);
+            break;
+        case Kind::NextFrame:
+            task.wait = RoutineTask::Wait::NextFrame;
+            task.wakeFrame = time.frameCount + 1;
+            break;
+        case Kind::EndOfFrame:
+            task.wait = RoutineTask::Wait::EndOfFrame;
+            task.wakeFrame = time.frameCount;
+            break;
+        case Kind::Until:
+            task.wait = RoutineTask::Wait::Until;
+            task.condition = std::move(condition);
+            break;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace Engine {
+
+struct RoutineTask;
+
+// What a routine can wait for. Each is used as `co_await WaitForSeconds{0.2f};` inside a member
+// that returns Routine.
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForNextFrame {};
+struct WaitForEndOfFrame {};
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+
+// A delayed routine: a C++20 coroutine that the component starting it owns. The scheduler keeps the
+// outermost frame; a routine awaited from another runs inside the same task, so destroying the
+// outer frame destroys the inner one too, and neither is resumed again.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using HandleType = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        RoutineTask* task = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(HandleType::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        auto final_suspend() noexcept {
+            struct ResumeAwaiter {
+                bool await_ready() noexcept { return false; }
+                std::coroutine_handle<> await_suspend(HandleType finished) noexcept {
+                    std::coroutine_handle<> next = finished.promise().continuation;
+                    return next ? next : std::noop_coroutine();
+                }
+                void await_resume() noexcept {}
+            };
+            return ResumeAwaiter{};
+        }
+        void return_void() {}
+        // An exception leaves through the resume() of whoever resumed the routine: the frame
+        // loop's caller sees it instead of it being swallowed.
+        void unhandled_exception() { throw; }
+
+        struct WaitAwaiter;
+        WaitAwaiter await_transform(WaitForSeconds wait);
+        WaitAwaiter await_transform(WaitForNextFrame wait);
+        WaitAwaiter await_transform(WaitForEndOfFrame wait);
+        WaitAwaiter await_transform(WaitUntil wait);
+        Routine&& await_transform(Routine&& inner) { return std::move(inner); }
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool IsDone() const { return !_handle || _handle.done(); }
+    void Reset();
+
+    // Awaiting a routine runs it inside the awaiting one's task until it returns.
+    bool await_ready() const noexcept { return IsDone(); }
+    std::coroutine_handle<> await_suspend(HandleType outer) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(HandleType handle) : _handle(handle) {}
+
+    HandleType _handle{};
+};
+
+struct Routine::promise_type::WaitAwaiter {
+    enum class Kind { Seconds, NextFrame, EndOfFrame, Until };
+    Kind kind;
+    float seconds = 0.0f;
+    std::function<bool()> condition;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(HandleType waiting);
+    void await_resume() const noexcept {}
+};
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/ObjectId.h"
+
+namespace Engine {
+
+// Generation-checked slots for one kind of object (scene objects, components). Everything runs on
+// the main thread, so the table is not locked.
+template <class T>
+class SlotTable {
+public:
+    static SlotTable& Instance() {
+        static SlotTable table;
+        return table;
+    }
+
+    ObjectId Add(T* object) {
+        std::uint32_t index;
+        if (!_free.empty()) {
+            index = _free.back();
+            _free.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(_slots.size());
+            _slots.push_back({});
+        }
+        _slots[index].object = object;
+        return {index, _slots[index].generation};
+    }
+
+    void Remove(ObjectId id) {
+        if (Resolve(id) == nullptr) {
+            return;
+        }
+        Slot& slot = _slots[id.index];
+        slot.object = nullptr;
+        ++slot.generation;
+        _free.push_back(id.index);
+    }
+
+    T* Resolve(ObjectId id) const {
+        if (id.index == 0 || id.index >= _slots.size()) {
+            return nullptr;
+        }
+        const Slot& slot = _slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        T* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+    SlotTable() { _slots.push_back({}); }  // slot 0 stands for "no object"
+
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _free;
+};
+
+}  // namespace Engine

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/WorldService.h"
+#include "platform/input/Input.h"
+
+namespace Engine {
+
+class World;
+using SceneBuilder = std::function<void(World&)>;
+
+// Everything a running game has: the loaded scene, the objects kept alive across loads, the
+// template store, the clock, the input of the frame, routines and services.
+//
+// Game Loop pattern: one Step is one frame, in this order: pending starts, per-frame steps,
+// routines whose wait is over, animation, late steps, the fixed physics steps owed by the clock,
+// drawing, end-of-frame routines, deferred destroys, a pending scene load.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Time& GetTime() const { return _time; }
+    void SetFixedDeltaTime(float seconds) { _time.fixedDeltaTime = seconds; }
+    Input& GetInput() { return _input; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    // Scenes are made by builders registered by build index. A load asked for during a frame
+    // happens at its end; outside a frame, at once.
+    void RegisterScene(int buildIndex, SceneBuilder builder);
+    void LoadScene(int buildIndex);
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& KeepAliveScene() { return *_keepAlive; }
+    bool IsBuildingScene() const { return _building; }
+
+    // A new root object of the scene being built or the active scene, or a child of `parent`.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A template: built once by `build` under `key` and kept in a store no scene sees, so that it
+    // outlives scene loads like an asset does.
+    SceneObject& Template(std::string_view key, const std::function<void(SceneObject&)>& build);
+    // Copies `original` with its subtree and components under `parent` (nullptr: a root of the
+    // active scene); handles inside the copy point at the copy. The copy's active components are
+    // created at once.
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent);
+
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(SceneObject& object);
+    void DestroyImmediate(Component& component);
+    // Moves the object's root into the scene that survives loads.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // The first component of type T on an active object, in the active scene and then in the
+    // kept-alive one.
+    template <class T>
+    Handle<T> FindAnyComponent() const {
+        for (const Scene* scene : {_activeScene.get(), _keepAlive.get()}) {
+            for (const auto& root : scene->_roots) {
+                if (Handle<T> found = root->GetComponentInChildren<T>(false)) {
+                    return found;
+                }
+            }
+        }
+        return {};
+    }
+
+    template <class T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, service] : _services) {
+            if (type == key) {
+                return static_cast<T&>(*service);
+            }
+        }
+        auto made = std::make_unique<T>(*this);
+        T& result = *made;
+        _services.emplace_back(key, std::move(made));
+        return result;
+    }
+
+    // One frame of `deltaTime` seconds of game time.
+    void Step(float deltaTime);
+    bool InFrame() const { return _inFrame; }
+
+    void SetApplicationFocus(bool hasFocus);
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    Event<World, int> onSceneLoaded;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void LoadSceneNow(int buildIndex);
+    void AddRoot(Scene& scene, std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    std::unique_ptr<SceneObject> Copy(const SceneObject& original, CloneMap& map,
+                                      std::vector<Component*>& copies);
+    void SetSceneRecursive(SceneObject& object, Scene* scene);
+
+    // Brings the lifecycle of `object`'s subtree in line with its activity.
+    void RefreshActivation(SceneObject& object);
+    void CollectActivationChanges(SceneObject& object, bool parentActive,
+                                  std::vector<Handle<Component>>& changed);
+    void ApplyActivation(Component& component);
+    void ComponentAttached(Component& component);
+    void AwakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void TearDown(Component& component);
+    void RemoveFromLive(Component& component);
+
+    void RunPendingStarts();
+    void UpdateAll(bool late);
+    void ProcessDestroyQueue();
+    void CompactLive();
+
+    Time _time;
+    Input _input;
+    RoutineScheduler _routines{_time};
+    std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
+
+    std::map<int, SceneBuilder> _builders;
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _keepAlive;
+    std::unique_ptr<Scene> _templates;
+    std::map<std::string, Handle<SceneObject>, std::less<>> _templateKeys;
+    double _fixedAccumulator = 0.0;
+    int _pendingLoad = -1;
+    bool _building = false;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+
+    // Every awoken component in the order it was created; holes are swept at the end of a frame.
+    std::vector<Component*> _live;
+    bool _liveHasHoles = false;
+    std::vector<Handle<Component>> _pendingStart;
+    std::vector<Handle<Component>> _startingNow;
+    std::vector<Handle<SceneObject>> _destroyObjects;
+    std::vector<Handle<Component>> _destroyComponents;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
+};
+
+}  // namespace Engine
