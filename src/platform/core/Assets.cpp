@@ -11,11 +11,17 @@ std::filesystem::path& RootPath() {
 }
 }  // namespace
 
-const std::filesystem::path& Assets::Root() { return RootPath(); }
+const std::filesystem::path& Assets::Root() {
+    return RootPath();
+}
 
-void Assets::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
 
-std::filesystem::path Assets::PathOf(std::string_view relative) { return RootPath() / relative; }
+std::filesystem::path Assets::PathOf(std::string_view relative) {
+    return RootPath() / relative;
+}
 
 std::optional<std::string> Assets::ReadText(std::string_view relative) {
     std::ifstream file(PathOf(relative), std::ios::binary);

@@ -19,10 +19,18 @@ Component::~Component() {
     SlotTable<Component>::Instance().Remove(_id);
 }
 
-Handle<SceneObject> Component::OwnerHandle() const { return _owner->Self(); }
-const std::string& Component::Name() const { return _owner->Name(); }
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
-World& Component::GetWorld() const { return _owner->GetWorld(); }
+Handle<SceneObject> Component::OwnerHandle() const {
+    return _owner->Self();
+}
+const std::string& Component::Name() const {
+    return _owner->Name();
+}
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
+World& Component::GetWorld() const {
+    return _owner->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {

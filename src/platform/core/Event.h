@@ -62,8 +62,8 @@ public:
     }
 
     std::size_t SubscriberCount() const {
-        return static_cast<std::size_t>(
-            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+        return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                      [](const Entry& e) { return !e.removed; }));
     }
 
 private:

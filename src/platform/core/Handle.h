@@ -28,8 +28,8 @@ public:
     Handle(T& target) : Handle(&target) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : _id(other.Id()) {}  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : _id(other.Id()) {}  // NOLINT(google-explicit-constructor)
 
     static Handle FromId(ObjectId id) {
         Handle handle;

@@ -27,11 +27,14 @@ void Log::WriteToStderr(LogLevel, std::string_view message) {
 }
 
 LogCapture::LogCapture() {
-    _previous = Log::SetSink(
-        [this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
+    _previous = Log::SetSink([this](LogLevel level, std::string_view text) {
+        _lines.push_back({level, std::string(text)});
+    });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const LogLine& line : _lines) {

@@ -11,7 +11,9 @@ namespace {
 constexpr double WakeSlack = 1e-5;
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 void RoutineScheduler::Start(ObjectId owner, Routine routine) {
     if (routine.IsDone()) {
@@ -68,8 +70,12 @@ void RoutineScheduler::StopEverything() {
     }
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeWhere(false); }
-void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeWhere(true); }
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeWhere(false);
+}
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeWhere(true);
+}
 
 void RoutineScheduler::ResumeWhere(bool endOfFrame) {
     const bool outer = !_iterating;

@@ -37,7 +37,8 @@ void SceneObject::SetParent(SceneObject* parent) {
         return;
     }
     if (parent == this || (parent != nullptr && parent->IsDescendantOf(*this))) {
-        Log::Error("Can't make '" + _name + "' a child of its own descendant '" + parent->Name() + "'");
+        Log::Error("Can't make '" + _name + "' a child of its own descendant '" + parent->Name() +
+                   "'");
         return;
     }
     Scene* scene = parent != nullptr ? parent->_scene : _scene;

@@ -68,7 +68,8 @@ public:
     template <class T>
     Handle<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroying) {
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed != nullptr && !component->_destroying) {
                 return Handle<T>(typed);
             }
         }
@@ -127,7 +128,8 @@ private:
     template <class T>
     void CollectOwn(std::vector<Handle<T>>& found) const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroying) {
+            if (auto* typed = dynamic_cast<T*>(component.get());
+                typed != nullptr && !component->_destroying) {
                 found.emplace_back(typed);
             }
         }

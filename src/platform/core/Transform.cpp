@@ -31,7 +31,8 @@ void Transform::SetPosition(Vector3 world) {
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = ParentTransform();
-    _localRotation = parent != nullptr ? (parent->Rotation().Inverse() * world).Normalized() : world;
+    _localRotation =
+        parent != nullptr ? (parent->Rotation().Inverse() * world).Normalized() : world;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

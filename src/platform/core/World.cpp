@@ -27,7 +27,8 @@ void CollectSubtree(SceneObject& object, std::vector<Handle<SceneObject>>& objec
 }  // namespace
 
 World::World()
-    : _keepAlive(std::make_unique<Scene>(-1, true)), _templates(std::make_unique<Scene>(-1, false)) {
+    : _keepAlive(std::make_unique<Scene>(-1, true)),
+      _templates(std::make_unique<Scene>(-1, false)) {
     _activeScene = std::make_unique<Scene>(-1, true);
 }
 
@@ -303,9 +304,13 @@ void World::RemoveFromLive(Component& component) {
     }
 }
 
-void World::Destroy(SceneObject& object) { _destroyObjects.push_back(object.Self()); }
+void World::Destroy(SceneObject& object) {
+    _destroyObjects.push_back(object.Self());
+}
 
-void World::Destroy(Component& component) { _destroyComponents.emplace_back(&component); }
+void World::Destroy(Component& component) {
+    _destroyComponents.emplace_back(&component);
+}
 
 void World::DestroyImmediate(SceneObject& object) {
     if (object._destroying) {
@@ -410,7 +415,8 @@ void World::CompactLive() {
 
 void World::SetApplicationFocus(bool hasFocus) {
     for (std::size_t i = 0; i < _live.size(); ++i) {
-        if (Component* component = _live[i]; component != nullptr && component->IsActiveAndEnabled()) {
+        if (Component* component = _live[i];
+            component != nullptr && component->IsActiveAndEnabled()) {
             component->OnApplicationFocus(hasFocus);
         }
     }

@@ -7,7 +7,9 @@ void Input::PressKey(Key key) {
     _keysHeld[Index(key)] = true;
 }
 
-void Input::ReleaseKey(Key key) { _keysHeld[Index(key)] = false; }
+void Input::ReleaseKey(Key key) {
+    _keysHeld[Index(key)] = false;
+}
 
 void Input::PressMouse(Vector2 position) {
     _mousePosition = position;

@@ -73,8 +73,8 @@ TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndHandlesGoEmpty) {
     world.Destroy(parent);
     EXPECT_TRUE(recorder);
     world.Step(0.1f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"c.Update", "c.LateUpdate", "c.OnDisable",
-                                               "c.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
     EXPECT_FALSE(recorder);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(world.ActiveScene().RootCount(), 0u);
@@ -85,7 +85,8 @@ TEST_F(LifecycleTest, DestroyImmediateTakesEffectAtOnce) {
     Handle<Recorder> recorder(object.AddComponent<Recorder>("o"));
     world.DestroyImmediate(object);
     EXPECT_FALSE(recorder);
-    EXPECT_EQ(calls, (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"o.Awake", "o.OnEnable", "o.OnDisable", "o.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationDoesNotAwakeAgain) {
@@ -93,7 +94,8 @@ TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationDoesNotAwakeAgai
     world.CreateObject("c", &parent).AddComponent<Recorder>("c");
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
