@@ -77,13 +77,14 @@ void World::LoadSceneNow(int buildIndex) {
 
     // The whole scene exists before any of it wakes, so that creation steps find their partners.
     _activeScene->_live = true;
-    std::vector<Handle<SceneObject>> roots;
+    // Every root's flags first, then the steps: a creation step may look anywhere in the scene.
+    std::vector<Handle<Component>> changed;
     for (const auto& root : _activeScene->_roots) {
-        roots.push_back(root->Self());
+        CollectActivationChanges(*root, true, changed);
     }
-    for (const Handle<SceneObject>& root : roots) {
-        if (root) {
-            RefreshActivation(*root);
+    for (const Handle<Component>& handle : changed) {
+        if (Component* component = handle.Get()) {
+            ApplyActivation(*component);
         }
     }
     onSceneLoaded.Raise(buildIndex);

@@ -209,3 +209,26 @@ TEST_F(LifecycleTest, UnknownSceneIsAnErrorNamingTheIndex) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class Seeker : public ComponentOf<Seeker> {
+public:
+    Handle<Recorder> found;
+
+protected:
+    void Awake() override { found = GetWorld().FindAnyComponent<Recorder>(); }
+};
+
+TEST_F(LifecycleTest, CreationStepsOfALoadedSceneSeeTheWholeScene) {
+    world.RegisterScene(0, [](World& w) {
+        w.CreateObject("first").AddComponent<Seeker>();
+        w.CreateObject("second").AddComponent<Recorder>("later root");
+    });
+    world.LoadScene(0);
+    EXPECT_TRUE(world.ActiveScene().RootAt(0).GetComponent<Seeker>()->found);
+}
+
+}  // namespace
+}  // namespace Engine
