@@ -1,0 +1,371 @@
+#include "platform/prefs/PreferenceDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/DamagedFile.h"
+
+namespace Engine {
+namespace {
+
+// The type tag stored beside each value. SQLite's own column types cannot tell a NaN float (which
+// it stores as NULL) from a missing value, so the tag is the authority.
+enum class StoredKind : std::int64_t { Int = 0, Float = 1, String = 2 };
+
+// Text and keys are bound for the duration of one step only, so SQLite need not copy them.
+constexpr sqlite3_destructor_type Borrowed = nullptr;
+
+// A second copy of the game may hold the file for a moment; waiting a little beats failing a save.
+constexpr int BusyTimeoutMilliseconds = 1000;
+
+constexpr const char* Schema =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Failures that say nothing about the file itself: retrying later may well work, so the file must
+// not be set aside for them.
+bool IsTransient(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+           primary == SQLITE_INTERRUPT;
+}
+
+// A new file, or a new folder, is only durable once the directory entry naming it is. SQLite
+// syncs the directory for its journals but not for the database file it creates.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+void SyncDirectoriesUpTo(std::filesystem::path directory, const std::filesystem::path& last) {
+    while (true) {
+        SyncDirectory(directory);
+        if (directory == last || !directory.has_relative_path()) {
+            return;
+        }
+        directory = directory.parent_path();
+    }
+}
+
+std::filesystem::path FirstExistingAncestor(std::filesystem::path directory) {
+    std::error_code error;
+    while (directory.has_relative_path() && !std::filesystem::exists(directory, error)) {
+        directory = directory.parent_path();
+    }
+    return directory;
+}
+
+std::optional<PreferenceValue> DecodeValue(sqlite3_stmt* row) {
+    const int storedType = sqlite3_column_type(row, 2);
+    switch (static_cast<StoredKind>(sqlite3_column_int64(row, 1))) {
+        case StoredKind::Int:
+            if (storedType == SQLITE_INTEGER) {
+                const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+                if (value >= std::numeric_limits<std::int32_t>::min() &&
+                    value <= std::numeric_limits<std::int32_t>::max()) {
+                    return static_cast<std::int32_t>(value);
+                }
+            }
+            break;
+        case StoredKind::Float:
+            if (storedType == SQLITE_FLOAT) {
+                return static_cast<float>(sqlite3_column_double(row, 2));
+            }
+            if (storedType == SQLITE_NULL) {
+                return std::numeric_limits<float>::quiet_NaN();
+            }
+            break;
+        case StoredKind::String:
+            if (storedType == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+                return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+}  // namespace
+
+struct PreferenceDatabase::Attempt {
+    std::unique_ptr<PreferenceDatabase> database;
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+void PreferenceDatabase::ConnectionCloser::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+void PreferenceDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PreferenceDatabase::~PreferenceDatabase() = default;
+
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
+                                                             PreferenceEntries& entries) {
+    entries.clear();
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path existingAncestor = FirstExistingAncestor(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("Preferences folder " + folder.string() + " cannot be created (" +
+                   error.message() + "); preferences are kept in memory only");
+        return nullptr;
+    }
+    // When in doubt the file counts as existing: it must then never be replaced.
+    const bool existed = std::filesystem::exists(file, error) || error;
+
+    Attempt attempt = TryOpen(file, entries);
+    if (attempt.database) {
+        if (!existed) {
+            SyncDirectoriesUpTo(folder, existingAncestor);
+        }
+        return std::move(attempt.database);
+    }
+    entries.clear();
+    if (!existed || IsTransient(attempt.code)) {
+        Log::Error("Preferences file " + file.string() + " cannot be opened (" + attempt.message +
+                   "); preferences are kept in memory only");
+        return nullptr;
+    }
+
+    const std::optional<std::filesystem::path> aside = SetAsideDamagedFile(file, error);
+    if (!aside) {
+        Log::Error("Preferences file " + file.string() + " is damaged or unreadable (" +
+                   attempt.message + ") and cannot be moved aside (" + error.message() +
+                   "); it is left as it is and preferences are kept in memory only");
+        return nullptr;
+    }
+    Log::Error("Preferences file " + file.string() + " is damaged or unreadable (" +
+               attempt.message + "); it was kept as " + aside->string() +
+               " and the preferences start empty");
+    Attempt fresh = TryOpen(file, entries);
+    if (!fresh.database) {
+        entries.clear();
+        Log::Error("Preferences file " + file.string() + " cannot be created (" + fresh.message +
+                   "); preferences are kept in memory only");
+        return nullptr;
+    }
+    SyncDirectory(folder);
+    return std::move(fresh.database);
+}
+
+PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::path& file,
+                                                        PreferenceEntries& entries) {
+    Attempt attempt;
+    auto database = std::make_unique<PreferenceDatabase>(OpenKey{});
+    database->_file = file;
+    auto fail = [&](int code, std::string message) {
+        attempt.code = code;
+        attempt.message = std::move(message);
+        return std::move(attempt);
+    };
+
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database->_connection.reset(connection);
+    if (opened != SQLITE_OK) {
+        return fail(opened,
+                    connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(opened));
+    }
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    // SQLite quietly falls back to reading when the file is write-protected; every save would fail.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        return fail(SQLITE_READONLY, "the file cannot be written");
+    }
+
+    // A damaged page may otherwise only show up in the middle of some later save.
+    Statement check;
+    if (!database->Prepare(check, "PRAGMA quick_check")) {
+        return fail(sqlite3_extended_errcode(connection), database->_lastError);
+    }
+    const int checked = sqlite3_step(check.get());
+    if (checked == SQLITE_ROW) {
+        std::string verdict = ColumnText(check.get(), 0);
+        if (verdict != "ok") {
+            // SQLite lists one problem a line; the log wants one line.
+            std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+            return fail(SQLITE_CORRUPT, verdict);
+        }
+    } else if (checked != SQLITE_DONE) {
+        return fail(checked, sqlite3_errmsg(connection));
+    }
+    check.reset();
+
+    // Write-ahead log: a commit appends to one file and syncs it once, and the database file is
+    // only rewritten at checkpoints. With synchronous=FULL that sync happens before the commit
+    // returns, so a saved value survives a killed process and a power cut. Where WAL cannot be
+    // had (it needs shared memory), a rollback journal needs EXTRA to make its deletion, which is
+    // the commit, durable too.
+    Statement journal;
+    if (!database->Prepare(journal, "PRAGMA journal_mode=WAL") ||
+        sqlite3_step(journal.get()) != SQLITE_ROW) {
+        return fail(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
+    }
+    const bool writeAheadLog = ColumnText(journal.get(), 0) == "wal";
+    journal.reset();
+    const char* settings = writeAheadLog ? "PRAGMA synchronous=FULL; PRAGMA fullfsync=ON; "
+                                           "PRAGMA checkpoint_fullfsync=ON;"
+                                         : "PRAGMA synchronous=EXTRA; PRAGMA fullfsync=ON;";
+    if (sqlite3_exec(connection, settings, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(connection, Schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
+    }
+
+    if (!database->Prepare(database->_begin, "BEGIN IMMEDIATE") ||
+        !database->Prepare(database->_commit, "COMMIT") ||
+        !database->Prepare(database->_rollback, "ROLLBACK") ||
+        !database->Prepare(database->_deleteAll, "DELETE FROM entries") ||
+        !database->Prepare(database->_deleteKey, "DELETE FROM entries WHERE key = ?1") ||
+        !database->Prepare(database->_upsert,
+                           "INSERT OR REPLACE INTO entries (key, kind, value) "
+                           "VALUES (?1, ?2, ?3)") ||
+        !database->ReadAll(entries)) {
+        return fail(sqlite3_extended_errcode(connection), database->_lastError);
+    }
+    attempt.database = std::move(database);
+    return attempt;
+}
+
+bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
+    Statement select;
+    if (!Prepare(select, "SELECT key, kind, value FROM entries")) {
+        return false;
+    }
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(select.get(), 0);
+        if (std::optional<PreferenceValue> value = DecodeValue(select.get())) {
+            entries.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            // One odd row is no reason to give up the rest; it stays in the file untouched.
+            Log::Warning("Preferences file " + _file.string() + ": the value of key \"" + key +
+                         "\" has an unknown type and is ignored");
+        }
+    }
+    if (stepped != SQLITE_DONE) {
+        _lastError = sqlite3_errmsg(_connection.get());
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceDatabase::Commit(bool deleteAll, const PreferenceKeys& changedKeys,
+                                const PreferenceEntries& entries) {
+    if (WriteChanges(deleteAll, changedKeys, entries)) {
+        return true;
+    }
+    if (sqlite3_get_autocommit(_connection.get()) == 0) {
+        const std::string cause = _lastError;
+        Run(_rollback.get());
+        _lastError = cause;
+    }
+    Log::Error("Preferences could not be saved to " + _file.string() + " (" + _lastError + ")");
+    return false;
+}
+
+bool PreferenceDatabase::WriteChanges(bool deleteAll, const PreferenceKeys& changedKeys,
+                                      const PreferenceEntries& entries) {
+    if (!Run(_begin.get()) || (deleteAll && !Run(_deleteAll.get()))) {
+        return false;
+    }
+    for (const std::string& key : changedKeys) {
+        const auto entry = entries.find(key);
+        const bool written = entry == entries.end()
+                                 ? BindKey(_deleteKey.get(), key) && Run(_deleteKey.get())
+                                 : BindKey(_upsert.get(), key) &&
+                                       BindValue(_upsert.get(), entry->second) &&
+                                       Run(_upsert.get());
+        if (!written) {
+            return false;
+        }
+    }
+    return Run(_commit.get());
+}
+
+bool PreferenceDatabase::Prepare(Statement& statement, const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v3(_connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                          &prepared, nullptr);
+    statement.reset(prepared);
+    if (result != SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_connection.get());
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceDatabase::Run(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    const bool succeeded = result == SQLITE_DONE || result == SQLITE_ROW;
+    if (!succeeded) {
+        _lastError = sqlite3_errmsg(_connection.get());
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return succeeded;
+}
+
+bool PreferenceDatabase::BindKey(sqlite3_stmt* statement, const std::string& key) {
+    if (sqlite3_bind_text64(statement, 1, key.data(), key.size(), Borrowed, SQLITE_UTF8) !=
+        SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_connection.get());
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceDatabase::BindValue(sqlite3_stmt* statement, const PreferenceValue& value) {
+    int result = SQLITE_OK;
+    if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+        result = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(StoredKind::Int));
+        if (result == SQLITE_OK) {
+            result = sqlite3_bind_int64(statement, 3, *integer);
+        }
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        result = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(StoredKind::Float));
+        if (result == SQLITE_OK) {
+            result = std::isnan(*real) ? sqlite3_bind_null(statement, 3)
+                                       : sqlite3_bind_double(statement, 3, *real);
+        }
+    } else {
+        const auto& text = std::get<std::string>(value);
+        result = sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(StoredKind::String));
+        if (result == SQLITE_OK) {
+            result =
+                sqlite3_bind_text64(statement, 3, text.data(), text.size(), Borrowed, SQLITE_UTF8);
+        }
+    }
+    if (result != SQLITE_OK) {
+        _lastError = sqlite3_errmsg(_connection.get());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PreferenceValue.h"
+
+namespace Engine {
+
+class PreferenceDatabase;
+
+// Small typed settings by key, kept in one SQLite file. Reads come from memory. A write stays in
+// this process until the next Save, which commits every change since the last one durably: once
+// Save returns true the values survive a killed process or a power cut. What is still unsaved
+// when the store is destroyed is saved then, as at an orderly quit.
+//
+// A file that is damaged or unreadable never stops the game: it is reported in the log, kept
+// aside under a new name, and the store starts empty in a fresh file. When no file can be used at
+// all the store keeps working in memory and every Save reports the failure.
+class PreferenceStore {
+public:
+    // Opens (or creates) `file`. An empty path keeps the store in memory only.
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    const std::filesystem::path& FilePath() const { return _file; }
+    // False when no file could be opened: values then last only as long as the process.
+    bool IsPersistent() const { return _database != nullptr; }
+
+    // Whatever the type of the value stored under it.
+    bool HasKey(std::string_view key) const;
+    // A key that is missing, or that holds a value of another type, gives `defaultValue`.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // A write replaces the value under the key whatever its type was.
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits every change since the last save in one durable transaction. False, with the reason
+    // in the log, when it could not; the changes are then kept and tried again at the next save.
+    bool Save();
+    bool HasUnsavedChanges() const { return _deleteAllUnsaved || !_unsavedKeys.empty(); }
+
+private:
+    void Set(std::string_view key, PreferenceValue value);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::filesystem::path _file;
+    std::unique_ptr<PreferenceDatabase> _database;
+    PreferenceEntries _values;
+    // What Save has to write: the keys touched since, and whether the table was emptied first.
+    PreferenceKeys _unsavedKeys;
+    bool _deleteAllUnsaved = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,253 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using Testing::FilesStartingWith;
+using Testing::ReadBytes;
+using Testing::TemporaryFolder;
+using Testing::WriteBytes;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return folder.Path() / "prefs.db"; }
+
+    void Reopen() {
+        store.reset();
+        store.emplace(File());
+    }
+
+    TemporaryFolder folder;
+    std::optional<PreferenceStore> store{std::in_place, File()};
+};
+
+struct TypedValue {
+    std::string key;
+    PreferenceValue value;
+};
+
+void Write(PreferenceStore& store, const TypedValue& entry) {
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+                store.SetInt(entry.key, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                store.SetFloat(entry.key, value);
+            } else {
+                store.SetString(entry.key, value);
+            }
+        },
+        entry.value);
+}
+
+void ExpectStored(const PreferenceStore& store, const TypedValue& entry) {
+    SCOPED_TRACE("key " + entry.key);
+    ASSERT_TRUE(store.HasKey(entry.key));
+    if (const auto* integer = std::get_if<std::int32_t>(&entry.value)) {
+        EXPECT_EQ(store.GetInt(entry.key, 12345), *integer);
+    } else if (const auto* real = std::get_if<float>(&entry.value)) {
+        const float read = store.GetFloat(entry.key, 123.0f);
+        if (std::isnan(*real)) {
+            EXPECT_TRUE(std::isnan(read));
+        } else {
+            EXPECT_EQ(read, *real);
+        }
+    } else {
+        EXPECT_EQ(store.GetString(entry.key, "default"), std::get<std::string>(entry.value));
+    }
+}
+
+// Keys come from outside: a quote or a statement in one must stay a key.
+const std::vector<TypedValue> SampleValues = {
+    {"int", std::int32_t{42}},
+    {"int min", std::numeric_limits<std::int32_t>::min()},
+    {"int max", std::numeric_limits<std::int32_t>::max()},
+    {"float", 0.1f},
+    {"float negative", -1234.5f},
+    {"float infinite", std::numeric_limits<float>::infinity()},
+    {"float nan", std::numeric_limits<float>::quiet_NaN()},
+    {"string", std::string("hello")},
+    {"string empty", std::string()},
+    {"string unicode", std::string("Привет, ринг")},
+    {"string with nul", std::string("a\0b", 3)},
+    {"'; DROP TABLE entries; --", std::string("x'); DELETE FROM entries; --")},
+    {"", std::int32_t{7}},
+};
+
+TEST_F(PreferenceStoreTest, SavedValuesOfEveryTypeSurviveReopening) {
+    for (const TypedValue& entry : SampleValues) {
+        Write(*store, entry);
+    }
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    Reopen();
+    EXPECT_TRUE(store->IsPersistent());
+    for (const TypedValue& entry : SampleValues) {
+        ExpectStored(*store, entry);
+    }
+}
+
+TEST_F(PreferenceStoreTest, UnsavedWritesReachTheFileWhenTheStoreCloses) {
+    store->SetInt("saved", 1);
+    store->Save();
+    store->SetInt("unsaved", 2);
+    store->DeleteKey("saved");
+    Reopen();
+    EXPECT_FALSE(store->HasKey("saved"));
+    EXPECT_EQ(store->GetInt("unsaved"), 2);
+}
+
+TEST_F(PreferenceStoreTest, MissingKeyOrAnotherTypeGivesTheDefault) {
+    store->SetInt("int", 5);
+    store->SetFloat("float", 2.5f);
+    store->SetString("string", "text");
+    for (const char* key : {"missing", "float", "string"}) {
+        EXPECT_EQ(store->GetInt(key, -9), -9) << key;
+    }
+    for (const char* key : {"missing", "int", "string"}) {
+        EXPECT_EQ(store->GetFloat(key, -9.5f), -9.5f) << key;
+    }
+    for (const char* key : {"missing", "int", "float"}) {
+        EXPECT_EQ(store->GetString(key, "fallback"), "fallback") << key;
+    }
+    EXPECT_FALSE(store->HasKey("missing"));
+    EXPECT_TRUE(store->HasKey("float"));
+}
+
+TEST_F(PreferenceStoreTest, WritingAnotherTypeReplacesTheValue) {
+    store->SetInt("key", 5);
+    store->Save();
+    store->SetString("key", "five");
+    store->Save();
+    Reopen();
+    EXPECT_EQ(store->GetString("key"), "five");
+    EXPECT_EQ(store->GetInt("key", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, DeletionsReachTheFile) {
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->SetInt("c", 3);
+    store->Save();
+    store->DeleteKey("a");
+    store->Save();
+    Reopen();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 2);
+
+    store->DeleteAll();
+    store->SetInt("d", 4);
+    EXPECT_FALSE(store->HasKey("b"));
+    store->Save();
+    Reopen();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetInt("d"), 4);
+}
+
+// Page 1 holds the schema and page 2 the root of the entries table; both sizes are SQLite's
+// defaults for a new file.
+constexpr std::size_t PageSize = 4096;
+
+std::string GarbageText(const std::string&) {
+    return "these are not the preferences you are looking for";
+}
+
+std::string DamagedTablePage(const std::string& database) {
+    std::string damaged = database;
+    for (std::size_t i = PageSize; i < PageSize + 64 && i < damaged.size(); ++i) {
+        damaged[i] = '\x5a';
+    }
+    return damaged;
+}
+
+std::string TruncatedInsideAPage(const std::string& database) {
+    return database.substr(0, PageSize + 100);
+}
+
+struct DamageCase {
+    const char* name;
+    std::string (*damage)(const std::string& database);
+};
+
+class DamagedFileTest : public PreferenceStoreTest,
+                        public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    for (int i = 0; i < 50; ++i) {
+        store->SetString("key " + std::to_string(i), std::string(100, 'v'));
+    }
+    store->Save();
+    store.reset();
+    const std::string damaged = GetParam().damage(ReadBytes(File()));
+    WriteBytes(File(), damaged);
+
+    LogCapture log;
+    store.emplace(File());
+
+    EXPECT_FALSE(store->HasKey("key 0"));
+    const auto aside = FilesStartingWith(folder.Path(), "prefs.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find(File().string()), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(aside[0].string()), std::string::npos);
+
+    // The fresh file works, and the next opening finds nothing wrong with it.
+    store->SetInt("after", 1);
+    EXPECT_TRUE(store->Save());
+    Reopen();
+    EXPECT_EQ(store->GetInt("after"), 1);
+    EXPECT_EQ(FilesStartingWith(folder.Path(), "prefs.db.damaged-").size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
+                         ::testing::Values(DamageCase{"NotADatabase", &GarbageText},
+                                           DamageCase{"DamagedTablePage", &DamagedTablePage},
+                                           DamageCase{"Truncated", &TruncatedInsideAPage}),
+                         [](const auto& damage) { return std::string(damage.param.name); });
+
+TEST_F(PreferenceStoreTest, AFileDamagedTwiceInOneSecondGetsTwoNames) {
+    store.reset();
+    LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        WriteBytes(File(), "damaged " + std::to_string(round));
+        PreferenceStore reopened(File());
+        EXPECT_TRUE(reopened.IsPersistent());
+    }
+    const auto aside = FilesStartingWith(folder.Path(), "prefs.db.damaged-");
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(ReadBytes(aside[0]), ReadBytes(aside[1]));
+}
+
+TEST_F(PreferenceStoreTest, WithoutAUsableFolderValuesStayInMemoryAndSavesFail) {
+    store.reset();
+    WriteBytes(folder.Path() / "not a folder", "x");
+    LogCapture log;
+    PreferenceStore memoryOnly(folder.Path() / "not a folder" / "prefs.db");
+    EXPECT_FALSE(memoryOnly.IsPersistent());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("not a folder"), std::string::npos);
+
+    memoryOnly.SetInt("key", 3);
+    EXPECT_FALSE(memoryOnly.Save());
+    EXPECT_EQ(memoryOnly.GetInt("key"), 3);
+    EXPECT_TRUE(memoryOnly.HasUnsavedChanges());
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(ReadBytes(folder.Path() / "not a folder"), "x");
+}
+
+}  // namespace
+}  // namespace Engine
