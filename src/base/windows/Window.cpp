@@ -1,0 +1,54 @@
+#include "base/windows/Window.h"
+
+#include <string>
+
+#include "base/windows/WindowsManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace BaseModule::Windows {
+
+bool Window::Active() const {
+    return Owner().ActiveSelf();
+}
+
+void Window::SetActive(bool active) {
+    Owner().SetActive(active);
+}
+
+void Window::Show(const std::any& /*parameters*/) {}
+
+void Window::Close() {
+    onClosed.Raise();
+    if (!windowsManager) {
+        Engine::Log::Warning("Window with id " + std::to_string(id) + " on '" + Name() +
+                             "' has no windows manager to close it");
+        return;
+    }
+    windowsManager->CloseWindow(id);
+}
+
+void Window::OnBackButtonPressed() {
+    Close();
+}
+
+void Window::Awake() {
+    windowsManager = GetComponentInParent<WindowsManager>();
+    if (backButton) {
+        // Through the virtual slot, so that a subclass's override is what the button runs.
+        backButton->onClick.Subscribe<&Window::OnBackButtonPressed>(this);
+    }
+}
+
+void Window::OnDestroy() {
+    if (backButton) {
+        backButton->onClick.Unsubscribe<&Window::OnBackButtonPressed>(this);
+    }
+}
+
+void Window::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(backButton);
+    map.Remap(windowsManager);
+}
+
+}  // namespace BaseModule::Windows

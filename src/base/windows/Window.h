@@ -1,0 +1,62 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Button.h"
+
+namespace BaseModule::Windows {
+
+class WindowsManager;
+
+// The base of every screen: a component on the root of a window template, copied by the
+// WindowsManager each time its id is opened, and destroyed when it is closed.
+//
+// Subclasses derive from Engine::ComponentOf<TheirWindow, Window>. Overrides of Awake and
+// RemapReferences must call Window's first: Awake finds the manager and hooks the back button, and
+// RemapReferences points the back button at the copy's own.
+class Window : public Engine::ComponentOf<Window> {
+public:
+    // Set on the template. The manager finds the template, and closes the window, by this id.
+    std::int32_t id = 0;
+    // Opens over the current window, which stays active beneath it.
+    bool isPopup = false;
+    // When a full window opens over this one: true hides this one and keeps it on the stack, false
+    // closes it.
+    bool stayInStack = true;
+
+    // Raised by Close() before the window goes; not when the manager closes the window by itself.
+    Engine::Event<Window> onClosed;
+
+    // The window's own active flag, whatever its parents' are. The manager hides and shows windows
+    // only through these.
+    virtual bool Active() const;
+    virtual void SetActive(bool active);
+
+    // Called once by the manager, after the creation step and before the window goes on the stack.
+    // The parameters are the opener's, untouched: a window that expects some checks their type.
+    virtual void Show(const std::any& parameters);
+    virtual void Close();
+    // For the on-screen back button and for the back key while this window is on top.
+    virtual void OnBackButtonPressed();
+
+    // The scene sets the back button; it may have none.
+    Engine::Handle<Engine::UI::Button> BackButton() const { return backButton; }
+    void SetBackButton(Engine::Handle<Engine::UI::Button> button) { backButton = button; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+    Engine::Handle<Engine::UI::Button> backButton;
+    // The nearest manager above the window, found at creation; subclasses open further windows
+    // through it.
+    Engine::Handle<WindowsManager> windowsManager;
+};
+
+}  // namespace BaseModule::Windows

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <queue>
+#include <string_view>
+#include <vector>
+
+#include "base/tools/collections/EditableStack.h"
+#include "base/windows/UnknownWindowError.h"
+#include "base/windows/Window.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+
+namespace BaseModule::Windows {
+
+// The one manager of the game's screens. It opens windows by id from its templates, keeps the open
+// ones on a stack whose top is the window the player works with, lets a pop-up show over the
+// window beneath it, queues a pop-up that would cover another pop-up, brings back what lies
+// beneath when a window closes, and answers the back key (Escape).
+//
+// Window copies are children of the manager's object, so they live and die with it. One manager
+// per application: the first one keeps its object across scene loads, and one made later (the
+// reloaded scene's) destroys its own object.
+class WindowsManager : public Engine::ComponentOf<WindowsManager> {
+public:
+    // A pop-up request waiting for the pop-up on top to close.
+    struct PopupWindowData {
+        std::int32_t id = 0;
+        std::any params;
+    };
+
+    WindowsManager() = default;
+    // A copy takes the configuration only; it starts with no open windows, as a new manager does.
+    WindowsManager(const WindowsManager& other);
+
+    // Set in the scene: templates (World::Template objects) whose root carries a Window.
+    std::vector<Engine::Handle<Engine::SceneObject>> windows;
+    // Set in the scene: the back key on the last open window quits the application.
+    bool canExit = false;
+
+    // Opens a new copy of the template with this id, hands `parameters` to its Show and returns
+    // it; returns an empty handle when the request was queued behind the pop-up on top. Throws
+    // UnknownWindowError, changing nothing, when no live template has the id.
+    Engine::Handle<Window> OpenWindow(std::int32_t id, const std::any& parameters = {});
+    // Closes the open window with this id nearest the bottom; an id that is not open is ignored.
+    void CloseWindow(std::int32_t id);
+    void CloseWindow(const Window& window);
+    // The open window with this id nearest the bottom, or an empty handle.
+    Engine::Handle<Window> GetOpennedWindow(std::int32_t id) const;
+
+    // There is no dialog window in this system: the request is accepted and nothing is shown.
+    void OpenDialog(std::string_view title, std::string_view text, std::string_view okBtnText,
+                    const std::function<void()>& okAction, std::string_view cancelBtnText,
+                    const std::function<void()>& cancelAction);
+
+    // The live manager, or an empty handle: what a reloaded scene's code should talk to, since its
+    // own copy of the manager removes itself.
+    static Engine::Handle<WindowsManager> Instance() { return _instance; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void BuildTemplateMap();
+    // Takes the top window off the stack and destroys it. `revealBeneath` is false when the top
+    // is being replaced by a new full window, which would cover the one beneath at once.
+    void CloseTopWindow(bool revealBeneath);
+    Engine::Handle<Window> GetFirstNotPopupWindow() const;
+    void Exit();
+
+    // Keyed by window id; each entry is the Window on a template's root.
+    std::map<std::int32_t, Engine::Handle<Window>> _windowsPrefabs;
+    // Bottom first; the top is the window pushed last.
+    Tools::Collections::EditableStack<Engine::Handle<Window>> _windowsStack;
+    std::queue<PopupWindowData> _popupQueue;
+
+    static inline Engine::Handle<WindowsManager> _instance;
+};
+
+}  // namespace BaseModule::Windows
