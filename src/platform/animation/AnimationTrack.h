@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// What a track writes: one component of a local transform value, or a named channel that another
+// component reads back from the animator (the alpha of a HUD element, say).
+enum class TrackProperty {
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalRotationX,
+    LocalRotationY,
+    LocalRotationZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    Channel,
+};
+
+struct AnimationKey {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+
+// A keyframed float curve over a state's local time, linear between keys and held before the first
+// and after the last. `target` indexes the controller's list of child paths, `channel` its list of
+// channel names; each is -1 when it does not apply.
+struct AnimationTrack {
+    std::string path;
+    std::string property;
+    TrackProperty kind = TrackProperty::Channel;
+    int target = -1;
+    int channel = -1;
+    std::vector<AnimationKey> keys;  // non-empty, in time order
+
+    float Evaluate(float time) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorStateInfo.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector3.h"
+
+namespace Engine {
+
+class SceneObject;
+class StateMachineHook;
+
+// Plays a shared AnimatorController on its object: keeps the parameter values and, per layer, the
+// current state and its time; fires the states' events into registered operations, takes
+// transitions, runs state-enter hooks and writes the tracks into the object's (and its
+// children's) transforms and into named channels.
+//
+// The AnimationSystem advances every active and enabled animator once a frame, in the order they
+// were created. Within one animator's step, for each layer in order:
+//   1. the current state's time moves on by deltaTime * speed * speed parameter;
+//   2. the events whose time was crossed fire, in time order (time 0 too on the first step in a
+//      state; a looping state fires them again each loop; a state that does not loop holds its
+//      last frame and fires nothing more);
+//   3. the first transition whose conditions hold and whose exit time has come is taken, those
+//      from the current state before those from any state; the triggers it tests are cleared; the
+//      new state's tracks are applied at time 0 and its enter hooks run;
+// and then the tracks of every layer's current state are written. At most one transition per
+// layer per step. Parameters that an event callback sets are seen by the same step's transitions,
+// since they are evaluated after the events; what a hook sets is seen from the next step on. A
+// trigger stays set until a transition uses it or ResetTrigger clears it.
+//
+// Callbacks may do anything, destroying this animator's object included. After each one the step
+// goes on only if the animator still exists, is still active and enabled and still plays the same
+// controller; otherwise it ends there.
+class Animator : public ComponentOf<Animator> {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+    // For Instantiate: the copy plays the same controller from the start of its default states,
+    // with default parameters and no operations; its owners register theirs in their own Awake.
+    Animator(const Animator& other);
+    Animator& operator=(const Animator&) = delete;
+    ~Animator() override;
+
+    // Starts afresh: default states, default parameters, channels at 0. Operations stay registered.
+    // An enter hook name nothing is registered under is reported here, naming the file and field.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+
+    // An unknown name or one of another type logs a warning naming the file and the parameter and
+    // changes nothing; a getter then answers 0 or false.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
+    // An operation that events naming `name` call with their int argument. Every operation
+    // registered under the name is called, in registration order. Once `owner` is destroyed the
+    // operation is skipped; an empty owner means the operation belongs to no component.
+    void RegisterOperation(std::string name, Handle<Component> owner,
+                           std::function<void(int)> operation);
+
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    // Empty, or zero, for a layer that does not exist or without a controller.
+    std::string_view CurrentStateName(int layer = 0) const;
+    float NormalizedTime(int layer = 0) const;
+    AnimatorStateInfo CurrentStateInfo(int layer = 0) const;
+    // The value last written by a channel track, 0 before any. A track with a path writes the
+    // channel "<path>/<property>", one without writes "<property>".
+    float Channel(std::string_view name) const;
+
+    // One step of `deltaTime` seconds; nothing when the animator is disabled, inactive or has no
+    // controller. The AnimationSystem calls it; a call from inside a callback of this animator's
+    // own step is ignored.
+    void Advance(float deltaTime);
+
+protected:
+    void Awake() override;
+
+private:
+    struct ParameterValue {
+        int intValue = 0;
+        float floatValue = 0.0f;
+        bool boolValue = false;
+    };
+
+    struct LayerPlayback {
+        int state = 0;
+        float time = 0.0f;  // within the current loop, 0 to the state's length
+        int loops = 0;      // loops completed since the state was entered
+        bool firstStep = true;
+        bool entryPending = true;  // the default state's tracks and hooks are still to come
+    };
+
+    struct Operation {
+        std::string name;
+        int function = -1;
+        Handle<Component> owner;
+        bool hasOwner = false;
+        // Shared so that a call in progress keeps the callable alive even if the animator goes.
+        std::shared_ptr<const std::function<void(int)>> call;
+    };
+
+    struct TrackTarget {
+        Handle<SceneObject> object;
+        // Rotation tracks write single Euler angles; the others come from here rather than from
+        // decomposing the current rotation, which is not stable.
+        Vector3 euler;
+    };
+
+    void InstallController(std::shared_ptr<const AnimatorController> controller);
+    int CheckedParameter(std::string_view name, AnimatorParameterType type) const;
+    void ResolveTargets();
+
+    // Each returns false when a callback ended the step (see Proceed).
+    bool StepLayer(int layer, float deltaTime, const Handle<Animator>& self,
+                   std::uint32_t generation);
+    bool FireEvents(const AnimatorState& state, float from, float to, bool includeFrom,
+                    const Handle<Animator>& self, std::uint32_t generation);
+    bool CallOperations(const AnimatorState& state, const AnimationEvent& event,
+                        const Handle<Animator>& self, std::uint32_t generation);
+    bool TakeTransition(int layer, const Handle<Animator>& self, std::uint32_t generation);
+    bool EnterState(int layer, int state, const Handle<Animator>& self, std::uint32_t generation);
+    bool ConditionsHold(const AnimatorTransition& transition, float normalizedTime) const;
+    void ApplyTracks(const AnimatorState& state, float time);
+    // Whether the step may go on after a callback. Static: the animator may be gone.
+    static bool Proceed(const Handle<Animator>& self, std::uint32_t generation);
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::vector<ParameterValue> _values;
+    std::vector<LayerPlayback> _layers;
+    // One per hook slot of the controller; empty where the name is unknown. Shared for the same
+    // reason as Operation::call.
+    std::vector<std::shared_ptr<StateMachineHook>> _hooks;
+    std::vector<float> _channels;
+    std::vector<TrackTarget> _targets;
+    bool _targetsResolved = false;
+    std::vector<Operation> _operations;
+    // Per event function: a missing operation is reported once, not every time it fires.
+    std::vector<bool> _reportedMissing;
+    // Bumped by every controller change, so that a step interrupted by one stops.
+    std::uint32_t _generation = 0;
+    bool _advancing = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorLayer.h"
+#include "platform/animation/AnimatorParameter.h"
+
+namespace Engine {
+
+// The data of a state machine: parameters, layers of states and transitions, events, hooks and
+// tracks, every name resolved to an index at load. Immutable once loaded, so one controller is
+// shared by every animator that plays it (Flyweight).
+class AnimatorController {
+    struct ConstructionKey {
+        explicit ConstructionKey() = default;
+    };
+
+public:
+    // Reads assets/<assetPath> once and keeps it for later calls with the same path. Bad data
+    // logs an error naming the file and the field and gives nullptr.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view assetPath);
+    // The same from text; `sourceName` is the name errors give for the document.
+    static std::shared_ptr<const AnimatorController> Parse(std::string_view json,
+                                                           std::string_view sourceName);
+
+    // Only the parser makes controllers, so every controller has been checked.
+    explicit AnimatorController(ConstructionKey) {}
+
+    const std::string& SourceName() const { return _sourceName; }
+    const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }
+    const std::vector<AnimatorLayer>& Layers() const { return _layers; }
+    // Names that events call, indexed by AnimationEvent::functionIndex.
+    const std::vector<std::string>& Functions() const { return _functions; }
+    // Child paths that tracks drive, indexed by AnimationTrack::target.
+    const std::vector<std::string>& TargetPaths() const { return _targetPaths; }
+    // Named channels, indexed by AnimationTrack::channel.
+    const std::vector<std::string>& Channels() const { return _channels; }
+    int HookSlotCount() const { return _hookSlotCount; }
+
+    // -1 when there is none by that name.
+    int ParameterIndex(std::string_view name) const;
+    int FunctionIndex(std::string_view name) const;
+    int ChannelIndex(std::string_view name) const;
+    int StateIndex(int layer, std::string_view name) const;
+
+private:
+    friend class AnimatorControllerParser;
+
+    std::string _sourceName;
+    std::vector<AnimatorParameter> _parameters;
+    std::vector<AnimatorLayer> _layers;
+    std::vector<std::string> _functions;
+    std::vector<std::string> _targetPaths;
+    std::vector<std::string> _channels;
+    int _hookSlotCount = 0;
+};
+
+}  // namespace Engine

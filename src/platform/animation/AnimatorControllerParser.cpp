@@ -1,0 +1,580 @@
+#include "platform/animation/AnimatorControllerParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown only inside this file; Parse turns it into the error text. Unwinding is the simplest way
+// out of a deep document, and it costs nothing for good data.
+struct DataError {
+    std::string field;
+    std::string problem;
+};
+
+[[noreturn]] void Fail(std::string field, std::string problem) {
+    throw DataError{std::move(field), std::move(problem)};
+}
+
+std::string Member(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Element(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string FormatNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+// A misspelt key would otherwise be dropped without a word and its default used instead.
+void CheckFields(const Json& object, const std::string& path,
+                 std::initializer_list<std::string_view> allowed) {
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (std::find(allowed.begin(), allowed.end(), entry.key()) == allowed.end()) {
+            Fail(Member(path, entry.key()), "unknown field");
+        }
+    }
+}
+
+const Json& ExpectObject(const Json& value, const std::string& path) {
+    if (!value.is_object()) {
+        Fail(path, "must be an object");
+    }
+    return value;
+}
+
+const Json* Optional(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+const Json& Required(const Json& object, const std::string& path, const char* key) {
+    const Json* value = Optional(object, key);
+    if (value == nullptr) {
+        Fail(Member(path, key), "missing");
+    }
+    return *value;
+}
+
+const Json& ExpectArray(const Json& value, const std::string& path) {
+    if (!value.is_array()) {
+        Fail(path, "must be an array");
+    }
+    return value;
+}
+
+std::string ExpectString(const Json& value, const std::string& path) {
+    if (!value.is_string()) {
+        Fail(path, "must be a string");
+    }
+    return value.get<std::string>();
+}
+
+std::string ExpectName(const Json& value, const std::string& path) {
+    std::string name = ExpectString(value, path);
+    if (name.empty()) {
+        Fail(path, "must not be empty");
+    }
+    return name;
+}
+
+bool ExpectBool(const Json& value, const std::string& path) {
+    if (!value.is_boolean()) {
+        Fail(path, "must be true or false");
+    }
+    return value.get<bool>();
+}
+
+float ExpectNumber(const Json& value, const std::string& path) {
+    if (!value.is_number()) {
+        Fail(path, "must be a number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Fail(path, "must be a finite number");
+    }
+    return static_cast<float>(number);
+}
+
+int ExpectInteger(const Json& value, const std::string& path) {
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            Fail(path, "is out of the range of a 32-bit integer");
+        }
+        return static_cast<int>(value.get<std::uint64_t>());
+    }
+    if (!value.is_number_integer()) {
+        Fail(path, "must be an integer");
+    }
+    const std::int64_t number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        Fail(path, "is out of the range of a 32-bit integer");
+    }
+    return static_cast<int>(number);
+}
+
+int IndexOf(const std::vector<std::string>& names, std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+// Adds `name` to a list of unique names and gives its index.
+int Intern(std::vector<std::string>& names, const std::string& name) {
+    const int found = IndexOf(names, name);
+    if (found >= 0) {
+        return found;
+    }
+    names.push_back(name);
+    return static_cast<int>(names.size()) - 1;
+}
+
+constexpr std::string_view AnyStateName = "Any";
+
+struct TransformProperty {
+    std::string_view name;
+    TrackProperty kind;
+};
+
+constexpr TransformProperty TransformProperties[] = {
+    {"localPosition.x", TrackProperty::LocalPositionX},
+    {"localPosition.y", TrackProperty::LocalPositionY},
+    {"localPosition.z", TrackProperty::LocalPositionZ},
+    {"localRotation.x", TrackProperty::LocalRotationX},
+    {"localRotation.y", TrackProperty::LocalRotationY},
+    {"localRotation.z", TrackProperty::LocalRotationZ},
+    {"localScale.x", TrackProperty::LocalScaleX},
+    {"localScale.y", TrackProperty::LocalScaleY},
+    {"localScale.z", TrackProperty::LocalScaleZ},
+};
+
+bool NamesTransformValue(std::string_view property) {
+    for (std::string_view prefix : {"localPosition", "localRotation", "localScale"}) {
+        if (property.substr(0, prefix.size()) == prefix) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Everything a controller holds, filled in document order.
+struct Contents {
+    std::vector<AnimatorParameter> parameters;
+    std::vector<std::string> parameterNames;
+    std::vector<AnimatorLayer> layers;
+    std::vector<std::string> functions;
+    std::vector<std::string> targetPaths;
+    std::vector<std::string> channels;
+    int hookSlotCount = 0;
+};
+
+class Reader {
+public:
+    Contents Read(const Json& document) {
+        ExpectObject(document, "document");
+        CheckFields(document, "", {"parameters", "layers"});
+        if (const Json* parameters = Optional(document, "parameters")) {
+            ReadParameters(ExpectArray(*parameters, "parameters"));
+        }
+        const Json& layers = ExpectArray(Required(document, "", "layers"), "layers");
+        if (layers.empty()) {
+            Fail("layers", "must hold at least one layer");
+        }
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            _contents.layers.push_back(ReadLayer(layers[i], Element("layers", i)));
+        }
+        return std::move(_contents);
+    }
+
+private:
+    void ReadParameters(const Json& parameters) {
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const std::string path = Element("parameters", i);
+            const Json& entry = ExpectObject(parameters[i], path);
+            CheckFields(entry, path, {"name", "type", "default"});
+            AnimatorParameter parameter;
+            parameter.name = ExpectName(Required(entry, path, "name"), Member(path, "name"));
+            if (IndexOf(_contents.parameterNames, parameter.name) >= 0) {
+                Fail(Member(path, "name"), "duplicate parameter " + Quoted(parameter.name));
+            }
+            const std::string typePath = Member(path, "type");
+            const std::string type = ExpectString(Required(entry, path, "type"), typePath);
+            if (type == "trigger") {
+                parameter.type = AnimatorParameterType::Trigger;
+            } else if (type == "int") {
+                parameter.type = AnimatorParameterType::Int;
+            } else if (type == "float") {
+                parameter.type = AnimatorParameterType::Float;
+            } else if (type == "bool") {
+                parameter.type = AnimatorParameterType::Bool;
+            } else {
+                Fail(typePath, "unknown type " + Quoted(type) + " (trigger, int, float or bool)");
+            }
+            if (const Json* value = Optional(entry, "default")) {
+                const std::string defaultPath = Member(path, "default");
+                switch (parameter.type) {
+                    case AnimatorParameterType::Int:
+                        parameter.defaultInt = ExpectInteger(*value, defaultPath);
+                        break;
+                    case AnimatorParameterType::Float:
+                        parameter.defaultFloat = ExpectNumber(*value, defaultPath);
+                        break;
+                    case AnimatorParameterType::Trigger:
+                    case AnimatorParameterType::Bool:
+                        parameter.defaultBool = ExpectBool(*value, defaultPath);
+                        break;
+                }
+            }
+            _contents.parameterNames.push_back(parameter.name);
+            _contents.parameters.push_back(std::move(parameter));
+        }
+    }
+
+    int ParameterNamed(const Json& value, const std::string& path) {
+        const std::string name = ExpectName(value, path);
+        const int index = IndexOf(_contents.parameterNames, name);
+        if (index < 0) {
+            Fail(path, "unknown parameter " + Quoted(name));
+        }
+        return index;
+    }
+
+    AnimatorLayer ReadLayer(const Json& value, const std::string& path) {
+        const Json& entry = ExpectObject(value, path);
+        CheckFields(entry, path, {"name", "defaultState", "states", "transitions"});
+        AnimatorLayer layer;
+        if (const Json* name = Optional(entry, "name")) {
+            layer.name = ExpectString(*name, Member(path, "name"));
+        }
+        const std::string statesPath = Member(path, "states");
+        const Json& states = ExpectArray(Required(entry, path, "states"), statesPath);
+        if (states.empty()) {
+            Fail(statesPath, "must hold at least one state");
+        }
+        std::vector<std::string> stateNames;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            AnimatorState state = ReadState(states[i], Element(statesPath, i));
+            if (IndexOf(stateNames, state.name) >= 0) {
+                Fail(Member(Element(statesPath, i), "name"),
+                     "duplicate state " + Quoted(state.name));
+            }
+            stateNames.push_back(state.name);
+            layer.states.push_back(std::move(state));
+        }
+
+        const std::string defaultPath = Member(path, "defaultState");
+        const std::string defaultName =
+            ExpectName(Required(entry, path, "defaultState"), defaultPath);
+        layer.defaultState = IndexOf(stateNames, defaultName);
+        if (layer.defaultState < 0) {
+            Fail(defaultPath, "unknown state " + Quoted(defaultName));
+        }
+
+        if (const Json* transitions = Optional(entry, "transitions")) {
+            const std::string transitionsPath = Member(path, "transitions");
+            ExpectArray(*transitions, transitionsPath);
+            for (std::size_t i = 0; i < transitions->size(); ++i) {
+                AnimatorTransition transition =
+                    ReadTransition((*transitions)[i], Element(transitionsPath, i), stateNames);
+                const int index = static_cast<int>(layer.transitions.size());
+                if (transition.from == AnimatorTransition::AnyState) {
+                    layer.anyStateTransitions.push_back(index);
+                } else {
+                    layer.states[static_cast<std::size_t>(transition.from)].transitions.push_back(
+                        index);
+                }
+                layer.transitions.push_back(std::move(transition));
+            }
+        }
+        return layer;
+    }
+
+    AnimatorState ReadState(const Json& value, const std::string& path) {
+        const Json& entry = ExpectObject(value, path);
+        CheckFields(
+            entry, path,
+            {"name", "length", "loop", "speed", "speedParameter", "events", "enter", "tracks"});
+        AnimatorState state;
+        state.name = ExpectName(Required(entry, path, "name"), Member(path, "name"));
+        if (state.name == AnyStateName) {
+            Fail(Member(path, "name"), "'Any' is reserved for transitions from any state");
+        }
+        const std::string lengthPath = Member(path, "length");
+        state.length = ExpectNumber(Required(entry, path, "length"), lengthPath);
+        if (!(state.length > 0.0f)) {
+            Fail(lengthPath, "must be greater than 0");
+        }
+        state.loop = ExpectBool(Required(entry, path, "loop"), Member(path, "loop"));
+        if (const Json* speed = Optional(entry, "speed")) {
+            state.speed = ExpectNumber(*speed, Member(path, "speed"));
+            // Time only runs forward: events fire on crossing and a clip clamps at its end.
+            if (state.speed < 0.0f) {
+                Fail(Member(path, "speed"), "must not be negative");
+            }
+        }
+        if (const Json* speedParameter = Optional(entry, "speedParameter")) {
+            const std::string speedPath = Member(path, "speedParameter");
+            state.speedParameter = ParameterNamed(*speedParameter, speedPath);
+            const AnimatorParameter& parameter =
+                _contents.parameters[static_cast<std::size_t>(state.speedParameter)];
+            if (parameter.type != AnimatorParameterType::Float) {
+                Fail(speedPath, Quoted(parameter.name) + " is " + WithArticle(parameter.type) +
+                                    " parameter, not a float");
+            }
+        }
+        if (const Json* events = Optional(entry, "events")) {
+            ReadEvents(ExpectArray(*events, Member(path, "events")), Member(path, "events"), state);
+        }
+        if (const Json* hooks = Optional(entry, "enter")) {
+            const std::string hooksPath = Member(path, "enter");
+            ExpectArray(*hooks, hooksPath);
+            for (std::size_t i = 0; i < hooks->size(); ++i) {
+                state.enterHooks.push_back(ExpectName((*hooks)[i], Element(hooksPath, i)));
+            }
+            state.firstHookSlot = _contents.hookSlotCount;
+            _contents.hookSlotCount += static_cast<int>(state.enterHooks.size());
+        } else {
+            state.firstHookSlot = _contents.hookSlotCount;
+        }
+        if (const Json* tracks = Optional(entry, "tracks")) {
+            const std::string tracksPath = Member(path, "tracks");
+            ExpectArray(*tracks, tracksPath);
+            for (std::size_t i = 0; i < tracks->size(); ++i) {
+                state.tracks.push_back(ReadTrack((*tracks)[i], Element(tracksPath, i)));
+            }
+        }
+        return state;
+    }
+
+    void ReadEvents(const Json& events, const std::string& path, AnimatorState& state) {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const std::string eventPath = Element(path, i);
+            const Json& entry = ExpectObject(events[i], eventPath);
+            CheckFields(entry, eventPath, {"time", "function", "int"});
+            AnimationEvent event;
+            const std::string timePath = Member(eventPath, "time");
+            event.time = ExpectNumber(Required(entry, eventPath, "time"), timePath);
+            // An event outside the state's time would never fire.
+            if (event.time < 0.0f || event.time > state.length) {
+                Fail(timePath, "must lie within the state's length (0 to " +
+                                   FormatNumber(state.length) + ")");
+            }
+            event.function =
+                ExpectName(Required(entry, eventPath, "function"), Member(eventPath, "function"));
+            event.functionIndex = Intern(_contents.functions, event.function);
+            if (const Json* argument = Optional(entry, "int")) {
+                event.intArgument = ExpectInteger(*argument, Member(eventPath, "int"));
+            }
+            state.events.push_back(std::move(event));
+        }
+        std::stable_sort(
+            state.events.begin(), state.events.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    }
+
+    AnimationTrack ReadTrack(const Json& value, const std::string& path) {
+        const Json& entry = ExpectObject(value, path);
+        CheckFields(entry, path, {"path", "property", "keys"});
+        AnimationTrack track;
+        if (const Json* childPath = Optional(entry, "path")) {
+            track.path = ExpectString(*childPath, Member(path, "path"));
+        }
+        const std::string propertyPath = Member(path, "property");
+        track.property = ExpectName(Required(entry, path, "property"), propertyPath);
+        const auto transformProperty = std::find_if(
+            std::begin(TransformProperties), std::end(TransformProperties),
+            [&](const TransformProperty& known) { return known.name == track.property; });
+        if (transformProperty != std::end(TransformProperties)) {
+            track.kind = transformProperty->kind;
+            track.target = Intern(_contents.targetPaths, track.path);
+        } else if (NamesTransformValue(track.property)) {
+            Fail(propertyPath,
+                 "unknown transform property " + Quoted(track.property) +
+                     " (localPosition, localRotation or localScale with .x, .y or .z)");
+        } else {
+            track.kind = TrackProperty::Channel;
+            track.channel =
+                Intern(_contents.channels,
+                       track.path.empty() ? track.property : track.path + "/" + track.property);
+        }
+        const std::string keysPath = Member(path, "keys");
+        const Json& keys = ExpectArray(Required(entry, path, "keys"), keysPath);
+        if (keys.empty()) {
+            Fail(keysPath, "must hold at least one key");
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::string keyPath = Element(keysPath, i);
+            if (!keys[i].is_array() || keys[i].size() != 2) {
+                Fail(keyPath, "must be [time, value]");
+            }
+            AnimationKey key{ExpectNumber(keys[i][0], Element(keyPath, 0)),
+                             ExpectNumber(keys[i][1], Element(keyPath, 1))};
+            if (!track.keys.empty() && key.time < track.keys.back().time) {
+                Fail(Element(keyPath, 0), "keys must be in time order");
+            }
+            track.keys.push_back(key);
+        }
+        return track;
+    }
+
+    AnimatorTransition ReadTransition(const Json& value, const std::string& path,
+                                      const std::vector<std::string>& stateNames) {
+        const Json& entry = ExpectObject(value, path);
+        CheckFields(entry, path, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
+        AnimatorTransition transition;
+        const std::string fromPath = Member(path, "from");
+        const std::string from = ExpectName(Required(entry, path, "from"), fromPath);
+        if (from == AnyStateName) {
+            transition.from = AnimatorTransition::AnyState;
+        } else {
+            transition.from = IndexOf(stateNames, from);
+            if (transition.from < 0) {
+                Fail(fromPath, "unknown state " + Quoted(from));
+            }
+        }
+        const std::string toPath = Member(path, "to");
+        const std::string to = ExpectName(Required(entry, path, "to"), toPath);
+        transition.to = IndexOf(stateNames, to);
+        if (transition.to < 0) {
+            Fail(toPath, "unknown state " + Quoted(to));
+        }
+        if (const Json* exitTime = Optional(entry, "exitTime")) {
+            const std::string exitPath = Member(path, "exitTime");
+            transition.hasExitTime = true;
+            transition.exitTime = ExpectNumber(*exitTime, exitPath);
+            if (transition.exitTime < 0.0f) {
+                Fail(exitPath, "must not be negative");
+            }
+        }
+        if (const Json* toSelf = Optional(entry, "canTransitionToSelf")) {
+            transition.canTransitionToSelf =
+                ExpectBool(*toSelf, Member(path, "canTransitionToSelf"));
+        }
+        if (const Json* conditions = Optional(entry, "conditions")) {
+            const std::string conditionsPath = Member(path, "conditions");
+            ExpectArray(*conditions, conditionsPath);
+            for (std::size_t i = 0; i < conditions->size(); ++i) {
+                transition.conditions.push_back(
+                    ReadCondition((*conditions)[i], Element(conditionsPath, i)));
+            }
+        }
+        return transition;
+    }
+
+    AnimatorCondition ReadCondition(const Json& value, const std::string& path) {
+        const Json& entry = ExpectObject(value, path);
+        CheckFields(entry, path, {"parameter", "mode", "value"});
+        AnimatorCondition condition;
+        condition.parameter =
+            ParameterNamed(Required(entry, path, "parameter"), Member(path, "parameter"));
+        const AnimatorParameter& parameter =
+            _contents.parameters[static_cast<std::size_t>(condition.parameter)];
+
+        const std::string modePath = Member(path, "mode");
+        const std::string mode = ExpectString(Required(entry, path, "mode"), modePath);
+        using Type = AnimatorParameterType;
+        struct ModeRule {
+            std::string_view name;
+            AnimatorConditionMode mode;
+            std::initializer_list<Type> types;
+        };
+        static const ModeRule Rules[] = {
+            {"trigger", AnimatorConditionMode::Trigger, {Type::Trigger}},
+            {"equals", AnimatorConditionMode::Equals, {Type::Int}},
+            {"notEqual", AnimatorConditionMode::NotEqual, {Type::Int}},
+            {"greater", AnimatorConditionMode::Greater, {Type::Int, Type::Float}},
+            {"less", AnimatorConditionMode::Less, {Type::Int, Type::Float}},
+            {"true", AnimatorConditionMode::True, {Type::Bool}},
+            {"false", AnimatorConditionMode::False, {Type::Bool}},
+        };
+        const ModeRule* rule = nullptr;
+        for (const ModeRule& candidate : Rules) {
+            if (candidate.name == mode) {
+                rule = &candidate;
+            }
+        }
+        if (rule == nullptr) {
+            Fail(modePath, "unknown mode " + Quoted(mode) +
+                               " (trigger, equals, notEqual, greater, less, true or false)");
+        }
+        if (std::find(rule->types.begin(), rule->types.end(), parameter.type) ==
+            rule->types.end()) {
+            Fail(modePath, "mode " + Quoted(mode) + " does not apply to the " +
+                               ToString(parameter.type) + " parameter " + Quoted(parameter.name));
+        }
+        condition.mode = rule->mode;
+        if (parameter.type == Type::Int || parameter.type == Type::Float) {
+            const std::string valuePath = Member(path, "value");
+            const Json& threshold = Required(entry, path, "value");
+            if (parameter.type == Type::Int) {
+                condition.intThreshold = ExpectInteger(threshold, valuePath);
+            } else {
+                condition.floatThreshold = ExpectNumber(threshold, valuePath);
+            }
+        }
+        return condition;
+    }
+
+    Contents _contents;
+};
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(
+    std::string_view json, std::string_view sourceName, std::string& error) {
+    error.clear();
+    const std::string source(sourceName);
+    try {
+        Json document;
+        try {
+            document = Json::parse(json.begin(), json.end());
+        } catch (const Json::parse_error& parseError) {
+            // The library prefixes its own error id, which tells a reader of the log nothing.
+            std::string_view what = parseError.what();
+            if (const std::size_t idStart = what.find("] "); idStart != std::string_view::npos) {
+                what.remove_prefix(idStart + 2);
+            }
+            error = source + ": bad JSON: " + std::string(what);
+            return nullptr;
+        }
+        Contents contents = Reader().Read(document);
+        auto controller =
+            std::make_shared<AnimatorController>(AnimatorController::ConstructionKey{});
+        controller->_sourceName = source;
+        controller->_parameters = std::move(contents.parameters);
+        controller->_layers = std::move(contents.layers);
+        controller->_functions = std::move(contents.functions);
+        controller->_targetPaths = std::move(contents.targetPaths);
+        controller->_channels = std::move(contents.channels);
+        controller->_hookSlotCount = contents.hookSlotCount;
+        return controller;
+    } catch (const DataError& dataError) {
+        error = source + ": " + (dataError.field.empty() ? "document" : dataError.field) + ": " +
+                dataError.problem;
+    } catch (const std::exception& failure) {
+        error = source + ": could not be read: " + failure.what();
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class AnimatorController;
+
+// Reads the JSON form of a controller and checks it whole: every name resolved, every field of
+// the right type. Kept apart from AnimatorController so that the JSON library stays inside this
+// module's sources.
+class AnimatorControllerParser {
+public:
+    // The controller, or nullptr with `error` set to "<source>: <field>: <problem>". Never throws.
+    static std::shared_ptr<const AnimatorController> Parse(std::string_view json,
+                                                           std::string_view sourceName,
+                                                           std::string& error);
+};
+
+}  // namespace Engine
