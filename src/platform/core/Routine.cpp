@@ -43,25 +43,25 @@ WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
 }
 
 void WaitAwaiter::await_suspend(HandleType waiting) {
-    RoutineTask& task = *waiting.promise().task;
-    const Time& time = task.scheduler->GetTime();
-    task.leaf = waiting;
+    RoutineTask& waitingTask = *waiting.promise().task;
+    const Time& time = waitingTask.scheduler->GetTime();
+    waitingTask.leaf = waiting;
     switch (kind) {
         case Kind::Seconds:
-            task.wait = RoutineTask::Wait::Seconds;
-            task.wakeTime = time.time + static_cast<double>(seconds);
+            waitingTask.wait = RoutineTask::Wait::Seconds;
+            waitingTask.wakeTime = time.time + static_cast<double>(seconds);
             break;
         case Kind::NextFrame:
-            task.wait = RoutineTask::Wait::NextFrame;
-            task.wakeFrame = time.frameCount + 1;
+            waitingTask.wait = RoutineTask::Wait::NextFrame;
+            waitingTask.wakeFrame = time.frameCount + 1;
             break;
         case Kind::EndOfFrame:
-            task.wait = RoutineTask::Wait::EndOfFrame;
-            task.wakeFrame = time.frameCount;
+            waitingTask.wait = RoutineTask::Wait::EndOfFrame;
+            waitingTask.wakeFrame = time.frameCount;
             break;
         case Kind::Until:
-            task.wait = RoutineTask::Wait::Until;
-            task.condition = std::move(condition);
+            waitingTask.wait = RoutineTask::Wait::Until;
+            waitingTask.condition = std::move(condition);
             break;
     }
 }
