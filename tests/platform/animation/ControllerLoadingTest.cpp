@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ struct BadDocument {
     std::string json;
     std::string error;
 };
+
+void PrintTo(const BadDocument& row, std::ostream* out) {
+    *out << row.what;
+}
 
 class BadDocumentTest : public ::testing::TestWithParam<BadDocument> {};
 
