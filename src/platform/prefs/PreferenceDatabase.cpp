@@ -30,12 +30,12 @@ constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS entries ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
-// Failures that say nothing about the file itself: retrying later may well work, so the file must
-// not be set aside for them.
+// Failures that say nothing about the file itself (another process holds it, the disk is full):
+// retrying later may well work, so the file must not be set aside for them.
 bool IsTransient(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT;
+           primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
 }
 
 // A new file, or a new folder, is only durable once the directory entry naming it is. SQLite
