@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/animation/AnimationSystem.h"
@@ -16,6 +17,9 @@ namespace {
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
+
+constexpr int MaxLoopsFiredPerStep = 64;
+constexpr double MaxLoopCount = 1 << 30;
 
 float NormalizedTimeOf(const AnimatorState& state, float time, int loops) {
     return static_cast<float>(loops) + time / state.length;
@@ -275,7 +279,11 @@ bool Animator::StepLayer(int layer, float deltaTime, const Handle<Animator>& sel
     if (state.speedParameter >= 0) {
         speed *= _values[static_cast<std::size_t>(state.speedParameter)].floatValue;
     }
-    const float advance = std::max(0.0f, deltaTime * speed);
+    // A speed set to infinity by code would have no sensible position; the state stands instead.
+    float advance = std::max(0.0f, deltaTime * speed);
+    if (!std::isfinite(advance)) {
+        advance = 0.0f;
+    }
     bool includeFrom = std::exchange(playback.firstStep, false);
 
     if (!state.loop) {
@@ -287,6 +295,7 @@ bool Animator::StepLayer(int layer, float deltaTime, const Handle<Animator>& sel
     } else {
         float from = playback.time;
         float remaining = advance;
+        int wraps = 0;
         for (;;) {
             const float end = from + remaining;
             if (end < state.length) {
@@ -307,6 +316,16 @@ bool Animator::StepLayer(int layer, float deltaTime, const Handle<Animator>& sel
             playback.time = 0.0f;
             from = 0.0f;
             includeFrom = true;
+            // A step spanning a great many loops (a stalled frame, a runaway speed) skips the
+            // loops in between instead of firing each of them; subtracting one length at a time
+            // would also stop making progress once the length falls below the rounding of the
+            // remainder.
+            if (++wraps == MaxLoopsFiredPerStep && remaining >= state.length) {
+                const double skipped = std::floor(static_cast<double>(remaining) / state.length);
+                playback.loops = static_cast<int>(
+                    std::min(static_cast<double>(playback.loops) + skipped, MaxLoopCount));
+                remaining = std::fmod(remaining, state.length);
+            }
         }
     }
     return TakeTransition(layer, self, generation);

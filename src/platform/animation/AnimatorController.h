@@ -13,6 +13,21 @@ namespace Engine {
 // The data of a state machine: parameters, layers of states and transitions, events, hooks and
 // tracks, every name resolved to an index at load. Immutable once loaded, so one controller is
 // shared by every animator that plays it (Flyweight).
+//
+// The JSON form (fields marked ? may be left out; any other field is an error, so that a misspelt
+// one is not silently ignored):
+//   parameters?: [{name, type: "trigger" | "int" | "float" | "bool", default?}]
+//   layers: [{name?, defaultState, states: [state...], transitions?: [transition...]}]
+//   state: {name (not "Any"), length (seconds, > 0), loop, speed? (>= 0, default 1),
+//           speedParameter? (a float parameter), events?: [{time (0..length), function, int?}],
+//           enter?: [hook name...], tracks?: [{path? ("" = the animator's object, else child
+//           names joined by "/"), property, keys: [[time, value]...] in time order}]}
+//   property: localPosition.x|y|z, localRotation.x|y|z (Euler degrees), localScale.x|y|z, or
+//           any other name for a channel read back through Animator::Channel
+//   transition: {from (a state or "Any"), to, conditions?: [{parameter, mode, value?}],
+//           exitTime? (normalized time since entering), canTransitionToSelf? (for "Any")}
+//   mode: trigger (trigger parameters), true / false (bool), equals / notEqual (int),
+//           greater / less (int or float); value is needed by the comparisons, an integer for ints
 class AnimatorController {
     struct ConstructionKey {
         explicit ConstructionKey() = default;

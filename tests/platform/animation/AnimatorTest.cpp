@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -253,6 +254,25 @@ TEST_F(AnimatorTest, SpeedParameterScalesTheStateSpeed) {
     animator.SetFloat("PlaySpeed", 0.0f);
     Step(0.5f);
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.5f);
+}
+
+TEST_F(AnimatorTest, RunawayStepsInALoopingStateEnd) {
+    Animator& animator = Make(R"({
+      "parameters": [{"name": "PlaySpeed", "type": "float", "default": 1}],
+      "layers": [{"defaultState": "S", "states": [{"name": "S", "length": 0.001, "loop": true,
+          "speedParameter": "PlaySpeed", "events": [{"time": 0, "function": "E"}]}]}]
+    })");
+    int fired = 0;
+    animator.RegisterOperation("E", {}, [&](int) { ++fired; });
+    Step(100000.0f);
+    EXPECT_GT(fired, 1);
+    EXPECT_LT(fired, 1000) << "the loops in between are skipped, not fired one by one";
+    EXPECT_GT(animator.NormalizedTime(), 1e6f);
+
+    animator.SetFloat("PlaySpeed", std::numeric_limits<float>::infinity());
+    const float before = animator.NormalizedTime();
+    Step(0.25f);
+    EXPECT_EQ(animator.NormalizedTime(), before);
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorAdvancesNothingButKeepsItsTrigger) {
