@@ -647,6 +647,20 @@ TEST_F(AnimatorTest, InstantiatedCopyStartsFreshAndCallsOnlyItsOwnOperations) {
         << "the copy has hook instances of its own";
 }
 
+TEST_F(AnimatorTest, InstantiatedCopyDrivesItsOwnChildren) {
+    SceneObject& original = world.CreateObject("hud");
+    SceneObject& arm = world.CreateObject("Arm", &original);
+    original.AddComponent<Animator>(Controller(R"({
+      "layers": [{"defaultState": "S", "states": [{"name": "S", "length": 1, "loop": false,
+          "tracks": [{"path": "Arm", "property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]}]}]
+    })"));
+    Step(0.5f);
+    SceneObject& copy = world.Instantiate(original, nullptr);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(arm.GetTransform().LocalPosition().x, 0.75f);
+    EXPECT_FLOAT_EQ(copy.Find("Arm")->GetTransform().LocalPosition().x, 0.25f);
+}
+
 TEST_F(AnimatorTest, AnimatorsStepInCreationOrder) {
     const std::string json = R"({"layers": [{"defaultState": "S", "states": [
         {"name": "S", "length": 1, "loop": true, "enter": ["Act"]}]}]})";
