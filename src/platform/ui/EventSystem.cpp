@@ -137,6 +137,15 @@ void EventSystem::OnDisable() {
     }
 }
 
+void EventSystem::Keep(const PointerEventData& pointer) {
+    // A handler may have switched this system off meanwhile; then the pointer was let go of.
+    if (IsActiveAndEnabled()) {
+        _pressed[pointer.pointerId] = pointer;
+    }
+}
+
+// Each pointer is worked on as a copy and stored back afterwards: a handler may switch the
+// system off, which lets go of every stored pointer.
 void EventSystem::ProcessMouse(const Input& input) {
     const int id = PointerEventData::MousePointerId;
     const Vector2 position = input.MousePosition();
@@ -145,26 +154,26 @@ void EventSystem::ProcessMouse(const Input& input) {
         if (auto old = _pressed.extract(id)) {
             Release(old.mapped(), position, false);
         }
-        PointerEventData& pointer = _pressed[id];
+        PointerEventData pointer;
         pointer.pointerId = id;
         Press(pointer, position);
         // Down and up within one frame, the button no longer held: a whole click.
         if (input.GetMouseButtonUp(0) && !input.GetMouseButton(0)) {
-            if (auto released = _pressed.extract(id)) {
-                Release(released.mapped(), position, false);
-            }
+            Release(pointer, position, false);
+        } else {
+            Keep(pointer);
         }
         return;
     }
-    auto pressed = _pressed.find(id);
-    if (pressed == _pressed.end()) {
+    auto pressed = _pressed.extract(id);
+    if (!pressed) {
         return;
     }
     if (input.GetMouseButtonUp(0)) {
-        auto released = _pressed.extract(pressed);
-        Release(released.mapped(), position, false);
+        Release(pressed.mapped(), position, false);
     } else {
-        Move(pressed->second, position);
+        Move(pressed.mapped(), position);
+        Keep(pressed.mapped());
     }
 }
 
@@ -178,20 +187,21 @@ void EventSystem::ProcessTouches(const Input& input) {
             if (auto old = _pressed.extract(touch.fingerId)) {
                 Release(old.mapped(), touch.position, false);
             }
-            PointerEventData& pointer = _pressed[touch.fingerId];
+            PointerEventData pointer;
             pointer.pointerId = touch.fingerId;
             Press(pointer, touch.position);
+            Keep(pointer);
             continue;
         }
-        auto pressed = _pressed.find(touch.fingerId);
-        if (pressed == _pressed.end()) {
+        auto pressed = _pressed.extract(touch.fingerId);
+        if (!pressed) {
             continue;  // it went down before this system was there
         }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            auto released = _pressed.extract(pressed);
-            Release(released.mapped(), touch.position, touch.phase == TouchPhase::Canceled);
+            Release(pressed.mapped(), touch.position, touch.phase == TouchPhase::Canceled);
         } else {
-            Move(pressed->second, touch.position);
+            Move(pressed.mapped(), touch.position);
+            Keep(pressed.mapped());
         }
     }
 }

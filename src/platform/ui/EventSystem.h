@@ -60,6 +60,7 @@ protected:
 
 private:
     void ProcessMouse(const Input& input);
+    void Keep(const PointerEventData& pointer);
     void ProcessTouches(const Input& input);
     void Press(PointerEventData& pointer, Vector2 position);
     void Move(PointerEventData& pointer, Vector2 position);

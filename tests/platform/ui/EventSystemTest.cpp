@@ -240,20 +240,47 @@ TEST_F(EventSystemTest, PointerOverElementReportsWhatCatchesHits) {
     EXPECT_FALSE(events.IsPointerOverGameObject(5));
 }
 
-TEST_F(EventSystemTest, ButtonThatDestroysItsWindowOnClickEndsThePointerCleanly) {
+// A close control that takes its window away at once, from inside the click.
+class CloseAtOnce : public ComponentOf<CloseAtOnce>, public IPointerClickHandler {
+public:
+    explicit CloseAtOnce(SceneObject& window) : _window(window.Self()) {}
+    void OnPointerClick(PointerEventData&) override {
+        if (_window) {
+            GetWorld().DestroyImmediate(*_window);
+        }
+    }
+
+private:
+    Handle<SceneObject> _window;
+};
+
+TEST_F(EventSystemTest, HandlerThatDestroysItsWindowEndsThePointerCleanly) {
     SceneObject& window = AddImage("window", {0, 0}, {1000, 1000});
-    window.AddComponent<PressRecorder>(log, "window");
-    Button& close = AddImage("close", window, {100, 100}, {100, 100}).AddComponent<Button>();
-    close.onClick.Subscribe([&] { world.DestroyImmediate(window); });
+    SceneObject& close = AddImage("close", window, {100, 100}, {100, 100});
+    close.AddComponent<CloseAtOnce>(window);
+    close.AddComponent<PressRecorder>(log, "close");  // its click would come after the close
 
     PointerScript script;
     script.Click({150, 150});
     script.Click({150, 150});  // nothing left there
     script.Run(world, FrameTime);
 
-    // Up comes before click, so the window heard the first press out; the second finds nothing.
     EXPECT_EQ(canvasObject->ChildCount(), 0u);
-    EXPECT_EQ(log, (Log{"window.down", "window.up"}));
+    EXPECT_EQ(log, (Log{"close.down", "close.up"}));
+}
+
+TEST_F(EventSystemTest, SwitchingTheSystemOffLetsGoOfAHeldPointerWithoutAClick) {
+    AddImage("view", {0, 0}, {1000, 1000}).AddComponent<DragRecorder>(log, "view");
+    PointerScript script;
+    script.Press({500, 500});
+    script.MoveTo({400, 500});
+    script.Run(world, FrameTime);
+
+    EventSystem::Current(world)->SetEnabled(false);
+    script.Release({400, 500});
+    script.Run(world, FrameTime);
+
+    EXPECT_EQ(log, (Log{"view.down", "view.beginDrag", "view.drag", "view.up", "view.endDrag"}));
 }
 
 TEST_F(EventSystemTest, OnlyOneEventSystemSendsEvents) {
