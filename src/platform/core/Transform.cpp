@@ -9,19 +9,30 @@ const Transform* Transform::ParentTransform() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
+Transform::Pose Transform::WorldPose() const {
+    // Folded from this object up to the root, so each parent is visited once.
+    Pose pose{_localPosition, _localRotation, _localScale};
+    for (const SceneObject* parent = _owner->ParentObject(); parent != nullptr;
+         parent = parent->ParentObject()) {
+        const Transform& above = parent->GetTransform();
+        pose.position = above._localPosition +
+                        above._localRotation * Vector3::Scale(above._localScale, pose.position);
+        pose.rotation = above._localRotation * pose.rotation;
+        pose.scale = Vector3::Scale(above._localScale, pose.scale);
+    }
+    return pose;
+}
+
 Vector3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+    return WorldPose().position;
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->Rotation() * _localRotation : _localRotation;
+    return WorldPose().rotation;
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    return WorldPose().scale;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -36,12 +47,14 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    const Pose pose = WorldPose();
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 unrotated = Rotation().Inverse() * (world - Position());
-    const Vector3 scale = LossyScale();
+    const Pose pose = WorldPose();
+    const Vector3 unrotated = pose.rotation.Inverse() * (world - pose.position);
+    const Vector3 scale = pose.scale;
     auto safe = [](float value, float by) { return by != 0.0f ? value / by : 0.0f; };
     return {safe(unrotated.x, scale.x), safe(unrotated.y, scale.y), safe(unrotated.z, scale.z)};
 }

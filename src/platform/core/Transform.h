@@ -29,6 +29,14 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // Position, rotation and scale in the world at once, in one walk up the parents.
+    Pose WorldPose() const;
+
     // Copies local values, not the owner: used when a template is instantiated.
     void CopyLocalFrom(const Transform& other);
 

@@ -1,0 +1,106 @@
+// Whole fights at the fixed step, headless, with a stand-in for the fight screen: how many frames
+// a second of wall time the simulation runs, and how often a frame touches the heap.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/scenes/FightScene.h"
+#include "game/support/StandInFightScreen.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace {
+std::atomic<std::int64_t> allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions. GCC sees malloc behind our new and
+// free behind our delete once both are inlined and takes them for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+struct FightRunner {
+    Engine::World world;
+    Engine::Handle<StandInFightScreen> screen;
+
+    FightRunner() {
+        world.RegisterScene(0, [this](Engine::World& w) {
+            const FightObjects fight = BuildFight(w);
+            auto& standIn = w.CreateObject("StandInScreen").AddComponent<StandInFightScreen>();
+            standIn.controller = fight.controller;
+            screen = Engine::Handle<StandInFightScreen>(standIn);
+        });
+        world.LoadScene(0);
+    }
+
+    struct Counts {
+        std::int64_t frames = 0;
+        std::int64_t quietFrames = 0;
+        std::int64_t quietFramesThatAllocated = 0;
+        std::int64_t allocations = 0;
+    };
+
+    // Plays one fight to its end, then reloads the scene as the result screen does.
+    void PlayFight(Counts& counts) {
+        while (!screen->finished) {
+            const std::size_t journalBefore = screen->journal.size();
+            const std::int64_t before = allocations.load(std::memory_order_relaxed);
+            world.Step(Frame);
+            const std::int64_t made = allocations.load(std::memory_order_relaxed) - before;
+            ++counts.frames;
+            counts.allocations += made;
+            if (screen->journal.size() == journalBefore) {
+                ++counts.quietFrames;
+                counts.quietFramesThatAllocated += made > 0 ? 1 : 0;
+            }
+        }
+        world.LoadScene(0);
+    }
+};
+
+void BM_FightsInARow(benchmark::State& state) {
+    const Engine::Log::Sink previous = Engine::Log::SetSink({});
+    FightRunner::Counts counts;
+    for (auto _ : state) {
+        FightRunner runner;
+        for (int fight = 0; fight < state.range(0); ++fight) {
+            runner.PlayFight(counts);
+        }
+    }
+    Engine::Log::SetSink(previous);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(counts.frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_fight"] = static_cast<double>(counts.frames) /
+                                         static_cast<double>(state.iterations() * state.range(0));
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(counts.allocations) / static_cast<double>(counts.frames);
+    state.counters["quiet_frames_allocating"] =
+        static_cast<double>(counts.quietFramesThatAllocated);
+    state.counters["quiet_frames"] = static_cast<double>(counts.quietFrames);
+}
+
+BENCHMARK(BM_FightsInARow)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

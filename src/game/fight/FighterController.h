@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+class Fighter;
+class GameController;
+
+// The computer opponent's zones: a fixed rule by round number, nothing random.
+class FighterController : public Engine::ComponentOf<FighterController> {
+public:
+    Engine::Handle<Engine::SceneObject> fighterEnemyContainer;
+
+    void SetRandomAttack();
+    void SetRandomBlock();
+
+protected:
+    void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Handle<GameController> _gameController;
+    Engine::Handle<Fighter> _fighterEnemy;
+};
