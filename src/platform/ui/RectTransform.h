@@ -20,6 +20,8 @@ enum class Axis { Horizontal, Vertical };
 // The Transform's local x and y are kept at the pivot: a layout write moves the Transform, and a
 // Transform moved directly (or reparented) is adopted as the new anchored position, so whichever
 // was written last wins. A layout write here re-lays the descendants, whose anchors depend on it.
+// When the component wakes, the layout places the Transform: a copy made by Instantiate keeps
+// its anchored position and is laid out under its new parent.
 class RectTransform : public ComponentOf<RectTransform> {
 public:
     RectTransform() = default;
