@@ -394,12 +394,13 @@ void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
                             ? Mode::Static
                             : (rigidbody->IsKinematic() ? Mode::Kinematic : Mode::Dynamic);
     if (wanted != record.mode) {
-        _world->removeRigidBody(record.body.get());
+        RemoveFromWorld(record);
         Configure(record, wanted);
         // Whatever the animation did since the last step is where the body starts.
         record.body->setCenterOfMassTransform(ObjectPose(*object) * record.shape.centerOfMass);
         RememberPose(record, *object);
         _world->addRigidBody(record.body.get());
+        record.inWorld = true;
     }
     if (!record.IsDynamic()) {
         FollowObject(record);
