@@ -29,6 +29,11 @@ public:
     // Subscriptions belong to one instance: a copied component starts with an empty list.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    ~Event() {
+        for (RaiseFrame* frame = _raising; frame != nullptr; frame = frame->outer) {
+            frame->destroyed = true;
+        }
+    }
 
     template <auto Member, class Receiver>
     void Subscribe(Receiver* receiver) {
@@ -108,17 +113,28 @@ private:
     }
 
     void Raise(Args... args) {
+        // A subscriber may destroy the owner of this event (a button's click closing its own
+        // window at once). The frame on the stack learns of it through `destroyed` and stops
+        // before touching the freed list.
+        RaiseFrame frame{false, _raising};
+        _raising = &frame;
         ++_raiseDepth;
         struct EndRaise {
             Event& event;
+            RaiseFrame& frame;
+            // Also when a subscriber throws: no frame of a finished raise may stay linked.
             ~EndRaise() {
+                if (frame.destroyed) {
+                    return;
+                }
+                event._raising = frame.outer;
                 if (--event._raiseDepth == 0) {
                     event.Sweep();
                 }
             }
-        } endRaise{*this};
+        } endRaise{*this, frame};
         const std::size_t count = _entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !frame.destroyed; ++i) {
             // Index, not reference: a subscriber may subscribe more and grow the list.
             if (_entries[i].removed) {
                 continue;
@@ -136,9 +152,15 @@ private:
         }
     }
 
+    struct RaiseFrame {
+        bool destroyed;
+        RaiseFrame* outer;
+    };
+
     std::vector<Entry> _entries;
     std::uint64_t _nextToken = 0;
     int _raiseDepth = 0;
+    RaiseFrame* _raising = nullptr;
     bool _hasRemoved = false;
 };
 

@@ -90,3 +90,28 @@ TEST_F(EventTest, DestroyedReceiverIsSkippedAndLambdasUnsubscribeByToken) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class OwnedAnnouncer : public ComponentOf<OwnedAnnouncer> {
+public:
+    Event<OwnedAnnouncer> onFire;
+    void Fire() { onFire.Raise(); }
+};
+
+TEST(EventOwnerTest, ASubscriberMayDestroyTheEventsOwnerWhileItIsRaised) {
+    World world;
+    OwnedAnnouncer& announcer = world.CreateObject("announcer").AddComponent<OwnedAnnouncer>();
+    int calls = 0;
+    announcer.onFire.Subscribe([&] {
+        ++calls;
+        world.DestroyImmediate(announcer.Owner());
+    });
+    announcer.onFire.Subscribe([&] { ++calls; });
+    announcer.Fire();
+    EXPECT_EQ(calls, 1) << "nothing after the owner is gone";
+}
+
+}  // namespace
+}  // namespace Engine
