@@ -5,7 +5,12 @@
 
 #include "PhysicsScene.h"
 
-// Counts what this program allocates with new while a test asks it to.
+// Counts what this program allocates with new while a test asks it to. GCC sees malloc behind our
+// new and free behind our delete once both are inlined and takes them for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 bool counting = false;
 long allocations = 0;

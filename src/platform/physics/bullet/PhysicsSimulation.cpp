@@ -31,20 +31,25 @@ int DepthOf(const SceneObject& object) {
     return depth;
 }
 
-btTransform ObjectPose(const SceneObject& object) {
-    const Transform& transform = object.GetTransform();
-    return ToBullet(transform.Rotation().Normalized(), transform.Position());
+btTransform ToBulletPose(const Transform::Pose& pose) {
+    return ToBullet(pose.rotation.Normalized(), pose.position);
 }
 
-bool PoseMoved(const BodyRecord& record, const SceneObject& object) {
-    const Transform& transform = object.GetTransform();
-    return transform.Position() != record.syncedPosition ||
-           transform.Rotation() != record.syncedRotation;
+btTransform ObjectPose(const SceneObject& object) {
+    return ToBulletPose(object.GetTransform().WorldPose());
+}
+
+bool PoseMoved(const BodyRecord& record, const Transform::Pose& pose) {
+    return pose.position != record.syncedPosition || pose.rotation != record.syncedRotation;
+}
+
+void RememberPose(BodyRecord& record, const Transform::Pose& pose) {
+    record.syncedPosition = pose.position;
+    record.syncedRotation = pose.rotation;
 }
 
 void RememberPose(BodyRecord& record, const SceneObject& object) {
-    record.syncedPosition = object.GetTransform().Position();
-    record.syncedRotation = object.GetTransform().Rotation();
+    RememberPose(record, object.GetTransform().WorldPose());
 }
 
 void ClampAngularVelocity(btRigidBody& body, float maxAngularVelocity) {
@@ -377,6 +382,20 @@ void PhysicsSimulation::Step(float deltaTime) {
         PrepareStep(*record, deltaTime);
     }
     PlaceJointsInWorld();
+    const bool anyDynamic = std::any_of(_bodies.begin(), _bodies.end(), [](const auto& record) {
+        return record->inWorld && record->IsDynamic();
+    });
+    if (!anyDynamic) {
+        // Nothing can move but what the scene moves (a whole fight until a fighter falls): the
+        // solver would find nothing to do. Kinematic bodies still take note of their moves, so
+        // that their velocities are right when a dynamic body appears next to them.
+        for (const auto& record : _bodies) {
+            if (record->inWorld && record->mode == Mode::Kinematic) {
+                record->body->saveKinematicState(deltaTime);
+            }
+        }
+        return;
+    }
     // No sub-steps: the frame loop already calls once per fixed step.
     _world->stepSimulation(deltaTime, 0);
     for (BodyRecord* record : _writeOrder) {
@@ -420,25 +439,26 @@ void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
         ApplyGravitySetting(record, rigidbody->UseGravity());
         record.body->activate(true);
     }
-    if (PoseMoved(record, *object)) {
-        record.body->setCenterOfMassTransform(ObjectPose(*object) * record.shape.centerOfMass);
-        RememberPose(record, *object);
+    if (const Transform::Pose pose = object->GetTransform().WorldPose(); PoseMoved(record, pose)) {
+        record.body->setCenterOfMassTransform(ToBulletPose(pose) * record.shape.centerOfMass);
+        RememberPose(record, pose);
         record.body->activate(true);
     }
     ApplyMotion(record, *rigidbody, deltaTime);
 }
 
 void PhysicsSimulation::FollowObject(BodyRecord& record) {
-    const SceneObject& object = *record.object;
+    // One walk up the hierarchy per body and step: this runs for every animated body every step.
+    const Transform::Pose pose = record.object->GetTransform().WorldPose();
     if (record.mode == Mode::Kinematic) {
         // The world transform alone: Bullet derives the kinematic body's velocity from the move,
         // so that what it pushes is pushed the right way.
-        record.body->setWorldTransform(ObjectPose(object) * record.shape.centerOfMass);
-        RememberPose(record, object);
-    } else if (PoseMoved(record, object)) {
+        record.body->setWorldTransform(ToBulletPose(pose) * record.shape.centerOfMass);
+        RememberPose(record, pose);
+    } else if (PoseMoved(record, pose)) {
         WakeTouching(*record.body);
-        record.body->setCenterOfMassTransform(ObjectPose(object) * record.shape.centerOfMass);
-        RememberPose(record, object);
+        record.body->setCenterOfMassTransform(ToBulletPose(pose) * record.shape.centerOfMass);
+        RememberPose(record, pose);
     }
 }
 
