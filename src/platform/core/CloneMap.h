@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/core/Handle.h"
@@ -10,13 +11,18 @@ namespace Engine {
 // From every object and component of an instantiated template to its copy. Each copied component
 // passes its handles through Remap, so that a handle into the template comes out pointing at the
 // matching part of the copy and a handle to anything outside stays as it was.
+//
+// Objects and components are numbered in separate slot tables, so their ids are kept apart here.
 class CloneMap {
 public:
-    void Add(ObjectId original, ObjectId copy) { _copies[original] = copy; }
+    void AddObject(ObjectId original, ObjectId copy) { _objects[original] = copy; }
+    void AddComponent(ObjectId original, ObjectId copy) { _components[original] = copy; }
 
     template <class T>
     void Remap(Handle<T>& handle) const {
-        if (auto found = _copies.find(handle.Id()); found != _copies.end()) {
+        const auto& copies =
+            std::is_same_v<typename Handle<T>::Slot, SceneObject> ? _objects : _components;
+        if (auto found = copies.find(handle.Id()); found != copies.end()) {
             handle = Handle<T>::FromId(found->second);
         }
     }
@@ -29,7 +35,8 @@ public:
     }
 
 private:
-    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> _copies;
+    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> _objects;
+    std::unordered_map<ObjectId, ObjectId, ObjectIdHash> _components;
 };
 
 }  // namespace Engine

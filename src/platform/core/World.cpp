@@ -144,14 +144,14 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
     auto copy = std::make_unique<SceneObject>(*this, original._name);
     copy->_activeSelf = original._activeSelf;
     copy->_transform.CopyLocalFrom(original._transform);
-    map.Add(original.Id(), copy->Id());
+    map.AddObject(original.Id(), copy->Id());
     for (const auto& component : original._components) {
         if (component->_destroying) {
             continue;
         }
         std::unique_ptr<Component> cloned = component->Clone();
         cloned->_owner = copy.get();
-        map.Add(component->Id(), cloned->Id());
+        map.AddComponent(component->Id(), cloned->Id());
         copies.push_back(cloned.get());
         copy->_components.push_back(std::move(cloned));
     }
