@@ -1,0 +1,43 @@
+#include "platform/device/ChildProcesses.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
+extern char** environ;
+
+namespace Engine {
+
+ChildProcesses::SpawnResult ChildProcesses::Spawn(const std::string& program,
+                                                  const std::string& argument) {
+    ReapFinished();
+    // posix_spawnp takes non-const strings for historical reasons but does not change them.
+    std::string name = program;
+    std::string value = argument;
+    char* arguments[] = {name.data(), value.data(), nullptr};
+    SpawnResult result;
+    result.error = posix_spawnp(&result.pid, program.c_str(), nullptr, nullptr, arguments, environ);
+    if (result.error != 0) {
+        result.pid = -1;
+        return result;
+    }
+    _running.push_back(result.pid);
+    return result;
+}
+
+void ChildProcesses::ReapFinished() {
+    std::erase_if(_running, [](pid_t pid) {
+        int status = 0;
+        const pid_t reaped = waitpid(pid, &status, WNOHANG);
+        // ECHILD: someone else collected it, or SIGCHLD is ignored and the system did.
+        return reaped == pid || (reaped < 0 && errno == ECHILD);
+    });
+}
+
+ChildProcesses& ChildProcesses::Shared() {
+    static ChildProcesses shared;
+    return shared;
+}
+
+}  // namespace Engine

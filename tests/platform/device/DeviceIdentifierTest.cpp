@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/device/DeviceIdentifier.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/prefs/ScopedVariable.h"
+#include "platform/prefs/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+using Testing::ReadBytes;
+using Testing::WriteBytes;
+
+constexpr const char* MachineId = "0123456789abcdef0123456789abcdef";
+
+bool IsIdentifier(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+class DeviceIdentifierTest : public ::testing::Test {
+protected:
+    DeviceIdentifierSources Sources(std::vector<std::string> machineIdContents) {
+        DeviceIdentifierSources sources;
+        for (std::size_t i = 0; i < machineIdContents.size(); ++i) {
+            const auto path = folder.Path() / ("machine-id-" + std::to_string(i));
+            WriteBytes(path, machineIdContents[i]);
+            sources.machineIdFiles.push_back(path);
+        }
+        sources.machineIdFiles.push_back(folder.Path() / "missing-machine-id");
+        sources.dataDirectory = folder.Path() / "data" / "boxing";
+        sources.applicationIdentifier = "com.zel.boxing";
+        return sources;
+    }
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(DeviceIdentifierTest, MachineIdIsHashedWithTheApplicationNeverSentAsIs) {
+    DeviceIdentifierSources sources = Sources({std::string(MachineId) + "\n"});
+    const std::string identifier = MakeDeviceIdentifier(sources);
+    // HMAC-SHA256 keyed with the machine id's 16 bytes over the application id, first 16 bytes.
+    EXPECT_EQ(identifier, "24823bce915601bceb0ab65ec2d8115f");
+    EXPECT_EQ(MakeDeviceIdentifier(sources), identifier);
+    EXPECT_FALSE(std::filesystem::exists(sources.dataDirectory));
+
+    sources.applicationIdentifier = "com.zel.other";
+    EXPECT_NE(MakeDeviceIdentifier(sources), identifier);
+    EXPECT_NE(MakeDeviceIdentifier(Sources({"fedcba9876543210fedcba9876543210"})), identifier);
+}
+
+TEST_F(DeviceIdentifierTest, UnusableMachineIdFilesAreSkipped) {
+    const std::string expected = MakeDeviceIdentifier(Sources({MachineId}));
+    for (const char* unusable :
+         {"", "uninitialized\n", "00000000000000000000000000000000\n",
+          "0123456789abcdef0123456789abcde\n", "0123456789abcdef0123456789abcdeg\n"}) {
+        EXPECT_EQ(MakeDeviceIdentifier(Sources({unusable, std::string(MachineId) + "\n"})),
+                  expected)
+            << unusable;
+    }
+}
+
+TEST_F(DeviceIdentifierTest, WithoutMachineIdAMadeUpIdentifierIsKept) {
+    const DeviceIdentifierSources sources = Sources({"uninitialized\n"});
+    const std::string made = MakeDeviceIdentifier(sources);
+    EXPECT_TRUE(IsIdentifier(made)) << made;
+    EXPECT_EQ(ReadBytes(sources.dataDirectory / "device-id"), made + "\n");
+    EXPECT_EQ(MakeDeviceIdentifier(sources), made);
+}
+
+TEST_F(DeviceIdentifierTest, ADamagedKeptIdentifierIsReplaced) {
+    const DeviceIdentifierSources sources = Sources({});
+    std::filesystem::create_directories(sources.dataDirectory);
+    WriteBytes(sources.dataDirectory / "device-id", "not an id\n");
+    LogCapture log;
+    const std::string made = MakeDeviceIdentifier(sources);
+    EXPECT_TRUE(IsIdentifier(made)) << made;
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(MakeDeviceIdentifier(sources), made);
+}
+
+TEST_F(DeviceIdentifierTest, AnIdentifierThatCannotBeKeptStillServesWithAWarning) {
+    DeviceIdentifierSources blocked = Sources({});
+    WriteBytes(folder.Path() / "file", "a file where the folder should be");
+    blocked.dataDirectory = folder.Path() / "file" / "boxing";
+    DeviceIdentifierSources nowhere = Sources({});
+    nowhere.dataDirectory.clear();
+
+    for (const DeviceIdentifierSources& sources : {blocked, nowhere}) {
+        LogCapture log;
+        EXPECT_TRUE(IsIdentifier(MakeDeviceIdentifier(sources)));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find("will change at the next start"), std::string::npos);
+    }
+}
+
+TEST_F(DeviceIdentifierTest, TheProcessWideIdentifierIsStableAndNotTheMachineId) {
+    Testing::ScopedVariable dataHome("XDG_DATA_HOME", folder.Path().string());
+    const std::string& identifier = SystemInfo::DeviceUniqueIdentifier();
+    EXPECT_TRUE(IsIdentifier(identifier)) << identifier;
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), identifier);
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        EXPECT_EQ(ReadBytes(file).find(identifier), std::string::npos) << file;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
