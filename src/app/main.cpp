@@ -1,13 +1,26 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessHost.h"
+#include "app/HostOptions.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: boxing [--help]");
-            return 0;
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const Host::ParseResult parsed = Host::ParseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "boxing: " << parsed.error << "\n" << Host::Usage();
+        return 2;
     }
-    std::fputs("usage: boxing [--help]\n", stderr);
-    return 2;
+    const Host::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << Host::Usage();
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "boxing: this build has no window yet; run it headless: boxing --headless "
+                     "[--trace]\n";
+        return 2;
+    }
+    return Host::RunHeadless(options, std::cout, std::cerr);
 }

@@ -94,6 +94,7 @@ Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::an
     const Engine::Handle<Window> window = copy.GetComponent<Window>();
     window->Show(parameters);
     _windowsStack.Push(window);
+    onWindowOpened.Raise(*window);
     return window;
 }
 

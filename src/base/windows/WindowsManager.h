@@ -43,6 +43,10 @@ public:
     // Set in the scene: the back key on the last open window quits the application.
     bool canExit = false;
 
+    // Raised when a window has been shown and pushed on the stack, for tools that follow the
+    // game's screens (the headless trace).
+    Engine::Event<WindowsManager, Window&> onWindowOpened;
+
     // Opens a new copy of the template with this id, hands `parameters` to its Show and returns
     // it; returns an empty handle when the request was queued behind the pop-up on top. Throws
     // UnknownWindowError, changing nothing, when no live template has the id.

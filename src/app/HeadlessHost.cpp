@@ -1,0 +1,59 @@
+#include "app/HeadlessHost.h"
+
+#include "app/ScriptedPlayer.h"
+#include "app/TraceRecorder.h"
+#include "base/tools/Storage.h"
+#include "game/scenes/MainScene.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Screen.h"
+
+namespace Host {
+namespace {
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int HeadlessWidth = 720;
+constexpr int HeadlessHeight = 1280;
+// A fight that takes longer than this has stalled: better an error than a process that never ends.
+constexpr double SecondsPerFightAtMost = 30.0 * 60.0;
+}  // namespace
+
+int RunHeadless(const Options& options, std::ostream& trace, std::ostream& errors) {
+    if (options.dataDirectory) {
+        Engine::PlayerPrefs::SetDataDirectory(*options.dataDirectory);
+    }
+    if (options.reset) {
+        BaseModule::Tools::Storage::Clear();
+    }
+
+    int exitCode = 0;
+    {
+        Engine::World world;
+        Engine::Application::Attach(world);
+        world.Service<Engine::UI::Screen>().SetSize(HeadlessWidth, HeadlessHeight);
+        world.SetFixedDeltaTime(FrameSeconds);
+        world.RegisterScene(MainScene::BuildIndex, [&](Engine::World& w) {
+            if (options.trace) {
+                w.CreateObject("Trace").AddComponent<TraceRecorder>().out = &trace;
+            }
+            MainScene::Build(w);
+        });
+
+        ScriptedPlayer player(options.moves);
+        world.LoadScene(MainScene::BuildIndex);
+        while (!world.QuitRequested() && player.ResultsSeen() < options.fights) {
+            if (world.GetTime().time > SecondsPerFightAtMost * options.fights) {
+                errors << "boxing: the headless game stalled after " << player.ResultsSeen()
+                       << " of " << options.fights << " fights\n";
+                exitCode = 1;
+                break;
+            }
+            player.BeforeFrame(world);
+            world.Step(FrameSeconds);
+        }
+    }
+    Engine::PlayerPrefs::Close();
+    return exitCode;
+}
+
+}  // namespace Host

@@ -1,0 +1,133 @@
+#include "app/HostOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace Host {
+namespace {
+
+std::optional<Fighter::PunchZone> ParseZone(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "head") {
+        return Fighter::PunchZone::Head;
+    }
+    if (lower == "chest") {
+        return Fighter::PunchZone::Chest;
+    }
+    if (lower == "groin") {
+        return Fighter::PunchZone::Groin;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParsePositive(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::vector<Move>> ParseMoves(std::string_view text) {
+    std::vector<Move> moves;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        const std::size_t slash = item.find('/');
+        if (slash == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const auto attack = ParseZone(item.substr(0, slash));
+        const auto guard = ParseZone(item.substr(slash + 1));
+        if (!attack || !guard) {
+            return std::nullopt;
+        }
+        moves.push_back({*attack, *guard});
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(comma + 1);
+    }
+    return moves;
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--reset") {
+            options.reset = true;
+        } else if (argument == "--moves") {
+            const auto text = value();
+            const auto moves = text ? ParseMoves(*text) : std::nullopt;
+            if (!moves) {
+                result.error =
+                    "--moves: expected ATTACK/GUARD pairs separated by commas, zones head, chest "
+                    "or groin" +
+                    (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                return result;
+            }
+            options.moves = *moves;
+        } else if (argument == "--fights") {
+            const auto text = value();
+            const auto fights = text ? ParsePositive(*text) : std::nullopt;
+            if (!fights) {
+                result.error = "--fights: expected a whole number of at least 1" +
+                               (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                return result;
+            }
+            options.fights = *fights;
+        } else if (argument == "--data-dir") {
+            const auto text = value();
+            if (!text || text->empty()) {
+                result.error = "--data-dir: expected a folder";
+                return result;
+            }
+            options.dataDirectory = std::filesystem::path(*text);
+        } else {
+            result.error = "unknown argument '" + argument + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string Usage() {
+    return "usage: boxing [options]\n"
+           "\n"
+           "  --headless          run the game without a window, at a fixed step of 1/60 s, as "
+           "fast\n"
+           "                      as the machine allows; a scripted player presses the on-screen\n"
+           "                      controls: the agreement, one attack and one guard zone a round,\n"
+           "                      and a continue button on the result screen\n"
+           "  --moves M1,M2,...   the scripted player's moves, one per round, each ATTACK/GUARD "
+           "with\n"
+           "                      the zones head, chest or groin (any case); the last one repeats\n"
+           "                      (default groin/head)\n"
+           "  --fights N          play N fights, then quit (default 1)\n"
+           "  --trace             print what happens as one JSON object per line on stdout\n"
+           "  --data-dir DIR      keep the preferences in DIR instead of the user's data folder\n"
+           "  --reset             forget the stored preferences before starting\n"
+           "  --help              this text\n";
+}
+
+}  // namespace Host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/fight/Fighter.h"
+
+namespace Host {
+
+// One round's choice of the scripted player: the zone to punch, then the zone to guard.
+struct Move {
+    Fighter::PunchZone attack = Fighter::PunchZone::Groin;
+    Fighter::PunchZone guard = Fighter::PunchZone::Head;
+    bool operator==(const Move&) const = default;
+};
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool trace = false;
+    bool reset = false;
+    int fights = 1;
+    std::vector<Move> moves{Move{}};
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
+struct ParseResult {
+    Options options;
+    // Empty when the arguments are fine; otherwise one line naming the bad argument.
+    std::string error;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+// "groin/head,chest/head": one ATTACK/GUARD pair per round, zones in any case.
+std::optional<std::vector<Move>> ParseMoves(std::string_view text);
+std::string Usage();
+
+}  // namespace Host

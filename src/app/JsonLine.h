@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Host {
+
+// One flat JSON object, written field by field in order: the trace's lines are small and their
+// keys are fixed, so a full JSON library would only add weight here.
+class JsonLine {
+public:
+    JsonLine& Field(std::string_view key, std::string_view text);
+    JsonLine& Field(std::string_view key, const char* text) {
+        return Field(key, std::string_view(text));
+    }
+    JsonLine& Field(std::string_view key, long long number);
+    JsonLine& Field(std::string_view key, int number) {
+        return Field(key, static_cast<long long>(number));
+    }
+    JsonLine& Field(std::string_view key, bool value);
+    JsonLine& Field(std::string_view key, double number);
+    // A nested object written by the caller with another JsonLine.
+    JsonLine& Object(std::string_view key, const JsonLine& nested);
+
+    std::string Text() const { return _text + "}"; }
+
+private:
+    void Key(std::string_view key);
+
+    std::string _text = "{";
+};
+
+}  // namespace Host

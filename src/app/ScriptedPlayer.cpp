@@ -1,0 +1,130 @@
+#include "app/ScriptedPlayer.h"
+
+#include "base/windows/WindowsManager.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/GameWindow.h"
+#include "game/screens/LicenseWindow.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
+
+namespace Host {
+namespace {
+
+// The window of this class that is on the screen, if one is: the newest shown copy among the
+// manager's windows (hidden copies of earlier fights may still be on the stack beneath).
+template <class WindowClass>
+WindowClass* Showing() {
+    const auto manager = BaseModule::Windows::WindowsManager::Instance();
+    if (!manager) {
+        return nullptr;
+    }
+    const Engine::SceneObject& windows = manager->Owner();
+    for (std::size_t i = windows.ChildCount(); i-- > 0;) {
+        const Engine::SceneObject& child = windows.ChildAt(i);
+        if (!child.ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto window = child.GetComponent<WindowClass>()) {
+            return window.Get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Move& ScriptedPlayer::CurrentMove() const {
+    return _moves[std::min(_round, _moves.size() - 1)];
+}
+
+bool ScriptedPlayer::TryPress(Engine::World& world, const Engine::UI::Selectable& control) {
+    if (!control.IsInteractable()) {
+        return false;
+    }
+    const auto rect = control.GetComponent<Engine::UI::RectTransform>();
+    const auto eventSystem = Engine::UI::EventSystem::Current(world);
+    if (!rect || !eventSystem) {
+        return false;
+    }
+    const Engine::Vector2 centre = rect->ScreenCenter();
+    if (!eventSystem->IsPointerOverElement(centre, control.Owner())) {
+        return false;
+    }
+    _pointer.Click(centre);
+    ++_presses;
+    return true;
+}
+
+void ScriptedPlayer::BeforeFrame(Engine::World& world) {
+    if (_pointer.IsDone()) {
+        LookAtResult(world);
+    }
+    if (_pointer.IsDone()) {
+        LookAtLicense(world);
+    }
+    if (_pointer.IsDone()) {
+        LookAtFight(world);
+    }
+    _pointer.FeedFrame(world.GetInput());
+}
+
+void ScriptedPlayer::LookAtLicense(Engine::World& world) {
+    LicenseWindow* license = Showing<LicenseWindow>();
+    if (license == nullptr) {
+        return;
+    }
+    if (!license->licenseToggle->IsOn()) {
+        TryPress(world, *license->licenseToggle);
+        return;
+    }
+    TryPress(world, *license->playButton);
+}
+
+void ScriptedPlayer::LookAtFight(Engine::World& world) {
+    GameWindow* fight = Showing<GameWindow>();
+    if (fight == nullptr) {
+        return;
+    }
+    if (fight->Id() != _fightWindow) {
+        // A new fight screen is a new fight: the moves start again from the first.
+        _fightWindow = fight->Id();
+        _round = 0;
+        _intent = Intent::Attack;
+    }
+    const Move& move = CurrentMove();
+    const bool attacking = _intent == Intent::Attack;
+    for (const GameWindow::ZoneButton& zone : attacking ? fight->attackZones : fight->blockZones) {
+        if (zone.punchZone == (attacking ? move.attack : move.guard) && zone.button &&
+            TryPress(world, *zone.button)) {
+            if (attacking) {
+                _intent = Intent::Guard;
+            } else {
+                _intent = Intent::Attack;
+                ++_round;
+            }
+            return;
+        }
+    }
+}
+
+void ScriptedPlayer::LookAtResult(Engine::World& world) {
+    FightResultWindow* result = Showing<FightResultWindow>();
+    if (result == nullptr) {
+        return;
+    }
+    if (result->Id() != _resultWindow) {
+        _resultWindow = result->Id();
+        ++_resultsSeen;
+    }
+    for (const auto& button : {result->winContinueButton, result->looseContinueButton}) {
+        if (button && TryPress(world, *button)) {
+            return;
+        }
+    }
+}
+
+}  // namespace Host

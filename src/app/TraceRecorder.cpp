@@ -1,0 +1,131 @@
+#include "app/TraceRecorder.h"
+
+#include "app/JsonLine.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/WindowType.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+namespace Host {
+namespace {
+
+std::string_view WindowName(std::int32_t id) {
+    switch (static_cast<WindowType>(id)) {
+        case WindowType::License:
+            return "License";
+        case WindowType::Game:
+            return "Game";
+        case WindowType::FightResult:
+            return "FightResult";
+    }
+    return "Unknown";
+}
+
+const char* Who(const Fighter& fighter) {
+    return fighter.IsPlayer() ? "player" : "enemy";
+}
+
+JsonLine FighterValues(const Fighter& fighter) {
+    JsonLine values;
+    values.Field("health", fighter.Health()).Field("damage", fighter.Damage());
+    return values;
+}
+
+}  // namespace
+
+void TraceRecorder::Awake() {
+    JsonLine loaded;
+    Write(loaded.Field("event", "scene_loaded")
+              .Field("index", GetWorld().ActiveScene().BuildIndex()));
+
+    _gameController = GetWorld().FindAnyComponent<GameController>();
+    if (_gameController) {
+        _gameController->onPhaseChanged.Subscribe<&TraceRecorder::OnPhaseChanged>(this);
+        _gameController->onFightStart.Subscribe<&TraceRecorder::OnFightStart>(this);
+        _gameController->onPunchResult.Subscribe<&TraceRecorder::OnPunchResult>(this);
+        _gameController->onDamageTaken.Subscribe<&TraceRecorder::OnDamageTaken>(this);
+        _gameController->onFightFinished.Subscribe<&TraceRecorder::OnFightFinished>(this);
+    }
+    // After a reload the surviving manager serves; on the first load it has not woken yet and the
+    // scene's own one is the one that will.
+    _windowsManager = BaseModule::Windows::WindowsManager::Instance();
+    if (!_windowsManager) {
+        _windowsManager = GetWorld().FindAnyComponent<BaseModule::Windows::WindowsManager>();
+    }
+    if (_windowsManager) {
+        _windowsManager->onWindowOpened.Subscribe<&TraceRecorder::OnWindowOpened>(this);
+    }
+}
+
+void TraceRecorder::OnDestroy() {
+    if (_windowsManager) {
+        _windowsManager->onWindowOpened.Unsubscribe<&TraceRecorder::OnWindowOpened>(this);
+    }
+}
+
+void TraceRecorder::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_gameController);
+    map.Remap(_windowsManager);
+}
+
+void TraceRecorder::Write(JsonLine& line) {
+    if (out == nullptr) {
+        return;
+    }
+    const Engine::Time& time = GetWorld().GetTime();
+    line.Field("frame", static_cast<long long>(time.frameCount)).Field("time", time.time);
+    *out << line.Text() << '\n';
+    out->flush();
+}
+
+void TraceRecorder::OnWindowOpened(BaseModule::Windows::Window& window) {
+    JsonLine line;
+    Write(
+        line.Field("event", "window").Field("id", window.id).Field("name", WindowName(window.id)));
+    if (const auto* result = dynamic_cast<FightResultWindow*>(&window);
+        result != nullptr && result->winContainer) {
+        // The window has shown its panel in Show, just before it went on the stack.
+        const bool win = result->winContainer->ActiveSelf();
+        if (win != result->looseContainer->ActiveSelf()) {
+            JsonLine shown;
+            Write(shown.Field("event", "result").Field("win", win));
+        }
+    }
+}
+
+void TraceRecorder::OnPhaseChanged(GamePhase phase) {
+    JsonLine line;
+    Write(line.Field("event", "phase")
+              .Field("phase", ToString(phase))
+              .Field("round", _gameController->RoundNumber()));
+}
+
+void TraceRecorder::OnFightStart(Fighter& player, Fighter& enemy) {
+    JsonLine line;
+    Write(line.Field("event", "fight_start")
+              .Object("player", FighterValues(player))
+              .Object("enemy", FighterValues(enemy)));
+}
+
+void TraceRecorder::OnPunchResult(Fighter& defender, Fighter::PunchResult result) {
+    JsonLine line;
+    Write(line.Field("event", "punch")
+              .Field("defender", Who(defender))
+              .Field("result", ToString(result)));
+}
+
+void TraceRecorder::OnDamageTaken(Fighter& defender, std::int32_t damage) {
+    JsonLine line;
+    Write(line.Field("event", "damage")
+              .Field("defender", Who(defender))
+              .Field("damage", damage)
+              .Field("health", defender.Health()));
+}
+
+void TraceRecorder::OnFightFinished() {
+    JsonLine line;
+    Write(line.Field("event", "fight_finished").Field("win", _gameController->IsPlayerWin()));
+}
+
+}  // namespace Host

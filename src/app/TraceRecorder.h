@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ostream>
+
+#include "base/windows/WindowsManager.h"
+#include "game/fight/GameController.h"
+#include "platform/core/Component.h"
+
+namespace Host {
+
+class JsonLine;
+
+// Writes what happens in the game as JSON lines: windows, the fight's events, results and scene
+// loads. The host puts one at the front of every load of scene 0, so that its creation step runs
+// before the start-up component opens the first window and the fight begins.
+class TraceRecorder : public Engine::ComponentOf<TraceRecorder> {
+public:
+    std::ostream* out = nullptr;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void OnWindowOpened(BaseModule::Windows::Window& window);
+    void OnPhaseChanged(GamePhase phase);
+    void OnFightStart(Fighter& player, Fighter& enemy);
+    void OnPunchResult(Fighter& defender, Fighter::PunchResult result);
+    void OnDamageTaken(Fighter& defender, std::int32_t damage);
+    void OnFightFinished();
+
+    void Write(JsonLine& line);
+
+    Engine::Handle<GameController> _gameController;
+    Engine::Handle<BaseModule::Windows::WindowsManager> _windowsManager;
+};
+
+}  // namespace Host

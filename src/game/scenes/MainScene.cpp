@@ -1,0 +1,43 @@
+#include "game/scenes/MainScene.h"
+
+#include "base/windows/WindowsManager.h"
+#include "game/scenes/FightScene.h"
+#include "game/scenes/WindowTemplates.h"
+#include "game/screens/ApplicationController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace MainScene {
+
+void Build(Engine::World& world) {
+    // First, so that its frame step sends the pointer events before anything else runs.
+    world.CreateObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
+
+    Engine::SceneObject& windows = world.CreateObject("Windows");
+    Engine::UI::RectTransform::Of(windows);
+    windows.AddComponent<Engine::UI::Canvas>().SetSortingOrder(10);
+    auto& scaler = windows.AddComponent<Engine::UI::CanvasScaler>();
+    scaler.SetReferenceResolution({720.0f, 1280.0f});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    auto& manager = windows.AddComponent<BaseModule::Windows::WindowsManager>();
+    manager.windows = {WindowTemplates::License(world).Self(), WindowTemplates::Game(world).Self(),
+                       WindowTemplates::FightResult(world).Self()};
+    manager.canExit = true;
+
+    BuildFight(world);
+
+    auto& startUp =
+        world.CreateObject("ApplicationController").AddComponent<ApplicationController>();
+    startUp.frameRate = 60;
+    startUp.windowsManager = Engine::Handle<BaseModule::Windows::WindowsManager>(manager);
+}
+
+void Register(Engine::World& world) {
+    world.RegisterScene(BuildIndex, &Build);
+}
+
+}  // namespace MainScene

@@ -1,0 +1,25 @@
+#include "game/screens/ApplicationController.h"
+
+#include "base/tools/Storage.h"
+#include "game/screens/WindowType.h"
+#include "platform/core/CloneMap.h"
+#include "platform/device/Application.h"
+
+void ApplicationController::Awake() {
+    Engine::Application::SetVSyncCount(0);
+    Engine::Application::SetTargetFrameRate(frameRate);
+
+    // After a reload the scene's own manager is a duplicate on its way out, with no templates:
+    // the one that survived the load is the one to ask.
+    Engine::Handle<BaseModule::Windows::WindowsManager> manager =
+        BaseModule::Windows::WindowsManager::Instance();
+    if (!manager) {
+        manager = windowsManager;
+    }
+    const bool accepted = BaseModule::Tools::Storage::LicenseAgreementWasShown();
+    manager->OpenWindow(ToId(accepted ? WindowType::Game : WindowType::License));
+}
+
+void ApplicationController::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(windowsManager);
+}

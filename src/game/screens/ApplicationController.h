@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/windows/WindowsManager.h"
+#include "platform/core/Component.h"
+
+// Start-up: the frame rate, then the first window: the agreement on the first run, the fight on
+// every later one.
+class ApplicationController : public Engine::ComponentOf<ApplicationController> {
+public:
+    std::int32_t frameRate = 60;
+    Engine::Handle<BaseModule::Windows::WindowsManager> windowsManager;
+
+protected:
+    void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+};

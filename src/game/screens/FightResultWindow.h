@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/windows/Window.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Button.h"
+
+// The win or loss screen after a fight; each of its buttons starts the next fight in a freshly
+// loaded scene.
+class FightResultWindow
+    : public Engine::ComponentOf<FightResultWindow, BaseModule::Windows::Window> {
+public:
+    // What the fight screen hands over, boxed, when it opens this window.
+    struct Parameters {
+        bool isWin = false;
+    };
+
+    Engine::Handle<Engine::SceneObject> winContainer;
+    Engine::Handle<Engine::SceneObject> looseContainer;
+    Engine::Handle<Engine::UI::Button> winContinueButton;
+    Engine::Handle<Engine::UI::Button> looseContinueButton;
+    Engine::Handle<Engine::UI::Button> replayButton;
+
+    void Show(const std::any& parameters) override;
+    void NextRound();
+
+protected:
+    void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Handle<Engine::Animator> _animator;
+};

@@ -1,0 +1,198 @@
+#include "game/screens/GameWindow.h"
+
+#include <string>
+
+#include "base/windows/WindowsManager.h"
+#include "game/fight/GameController.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/WindowType.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+
+namespace {
+constexpr float PlayerDamageTextX = -130.0f;
+constexpr float EnemyDamageTextX = 135.0f;
+
+void RemapZones(const Engine::CloneMap& map, std::vector<GameWindow::ZoneButton>& zones) {
+    for (GameWindow::ZoneButton& zone : zones) {
+        map.Remap(zone.button);
+    }
+}
+
+void RemapHealth(const Engine::CloneMap& map, GameWindow::FighterHealth& health) {
+    map.Remap(health.textValue);
+    map.Remap(health.progressBar);
+    map.Remap(health.progressBarBackground);
+}
+}  // namespace
+
+void GameWindow::Awake() {
+    Window::Awake();
+    _animator = GetComponent<Engine::Animator>();
+    _gameController = GetWorld().FindAnyComponent<GameController>();
+
+    _gameController->onFightStart.Subscribe<&GameWindow::OnFightStart>(this);
+    _gameController->onPhaseChanged.Subscribe<&GameWindow::OnPhaseChanged>(this);
+    _gameController->onDamageTaken.Subscribe<&GameWindow::OnDamageTaken>(this);
+    _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
+    _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
+
+    const Engine::Handle<Engine::Component> self(this);
+    _animator->RegisterOperation("OnReadyToFight", self, [this](int) { OnReadyToFight(); });
+    _animator->RegisterOperation("OnFightCloudShown", self, [this](int) { OnFightCloudShown(); });
+    _animator->RegisterOperation("OnDamageTextShown", self, [this](int) { OnDamageTextShown(); });
+
+    for (const ZoneButton& zone : attackZones) {
+        const Fighter::PunchZone punchZone = zone.punchZone;
+        _attackTokens.push_back(
+            zone.button->onClick.Subscribe([this, punchZone] { OnAttackChosen(punchZone); }));
+    }
+    for (const ZoneButton& zone : blockZones) {
+        const Fighter::PunchZone punchZone = zone.punchZone;
+        _blockTokens.push_back(
+            zone.button->onClick.Subscribe([this, punchZone] { OnBlockChosen(punchZone); }));
+    }
+}
+
+void GameWindow::OnDestroy() {
+    // The flow may already be gone with its scene; its handle then reads as empty.
+    if (_gameController) {
+        _gameController->onFightStart.Unsubscribe<&GameWindow::OnFightStart>(this);
+        _gameController->onPhaseChanged.Unsubscribe<&GameWindow::OnPhaseChanged>(this);
+        _gameController->onDamageTaken.Unsubscribe<&GameWindow::OnDamageTaken>(this);
+        _gameController->onPunchResult.Unsubscribe<&GameWindow::OnPunchResult>(this);
+        _gameController->onFightFinished.Unsubscribe<&GameWindow::OnFightFinished>(this);
+    }
+    for (std::size_t i = 0; i < attackZones.size() && i < _attackTokens.size(); ++i) {
+        if (attackZones[i].button) {
+            attackZones[i].button->onClick.Unsubscribe(_attackTokens[i]);
+        }
+    }
+    for (std::size_t i = 0; i < blockZones.size() && i < _blockTokens.size(); ++i) {
+        if (blockZones[i].button) {
+            blockZones[i].button->onClick.Unsubscribe(_blockTokens[i]);
+        }
+    }
+    _attackTokens.clear();
+    _blockTokens.clear();
+    Window::OnDestroy();
+}
+
+void GameWindow::RemapReferences(const Engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    map.Remap(roundNumberAnnouce);
+    map.Remap(roundNumberStatic);
+    RemapZones(map, attackZones);
+    RemapZones(map, blockZones);
+    RemapHealth(map, playerHealth);
+    RemapHealth(map, enemyHealth);
+    map.Remap(hitCloud);
+    map.Remap(blockCloud);
+    map.Remap(damageText);
+    map.Remap(damageTextTransform);
+    map.Remap(_gameController);
+    map.Remap(_animator);
+    map.Remap(_fighterPlayer);
+}
+
+void GameWindow::Show(const std::any&) {
+    _gameController->StartFight();
+}
+
+void GameWindow::OnFightStart(Fighter& player, Fighter& enemy) {
+    _fighterPlayer = Engine::Handle<Fighter>(player);
+    SetUpHealth(playerHealth, player);
+    SetUpHealth(enemyHealth, enemy);
+    playerHealth.progressBar->UpdateFinished.Subscribe<&GameWindow::OnPlayerBarFinished>(this);
+    enemyHealth.progressBar->UpdateFinished.Subscribe<&GameWindow::OnEnemyBarFinished>(this);
+}
+
+void GameWindow::SetUpHealth(FighterHealth& health, const Fighter& fighter) {
+    health.textValue->SetText(std::to_string(fighter.Health()));
+    const auto startHealth = static_cast<float>(fighter.Health());
+    health.progressBar->Init(startHealth, startHealth);
+    health.progressBar->SetUpdateSpeed(static_cast<float>(HealthBarUpdateSpeed));
+}
+
+void GameWindow::OnPlayerBarFinished() {
+    playerHealth.progressBarBackground->SetColor(healthBlackBackground);
+}
+
+void GameWindow::OnEnemyBarFinished() {
+    enemyHealth.progressBarBackground->SetColor(healthBlackBackground);
+}
+
+void GameWindow::OnPhaseChanged(GamePhase phase) {
+    switch (phase) {
+        case GamePhase::RoundStart: {
+            const std::string round = "ROUND " + std::to_string(_gameController->RoundNumber());
+            roundNumberAnnouce->SetText(round);
+            roundNumberStatic->SetText(round);
+            _animator->SetTrigger("RoundStart");
+            break;
+        }
+        case GamePhase::ChooseAttack:
+        case GamePhase::ChooseBlock:
+        case GamePhase::FightAttack:
+            _animator->SetTrigger("MoveNext");
+            break;
+        case GamePhase::FightBlock:
+        case GamePhase::RoundResult:
+        case GamePhase::FightResult:
+            break;
+    }
+}
+
+void GameWindow::OnPunchResult(Fighter&, Fighter::PunchResult result) {
+    hitCloud->SetActive(result == Fighter::PunchResult::Hit);
+    blockCloud->SetActive(result == Fighter::PunchResult::Block);
+    _animator->SetTrigger("FightCloud");
+}
+
+void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
+    const bool isPlayer = &fighter == _fighterPlayer.Get();
+    FighterHealth& health = isPlayer ? playerHealth : enemyHealth;
+    health.textValue->SetText(std::to_string(fighter.Health()));
+    health.progressBar->IncrementProgress(static_cast<float>(-damage), fighter.Health() > 0);
+    health.progressBarBackground->SetColor(healthRedBackground);
+
+    damageText->SetText("-" + std::to_string(damage));
+    const Engine::Vector2 position = damageTextTransform->AnchoredPosition();
+    damageTextTransform->SetAnchoredPosition(
+        {fighter.IsPlayer() ? PlayerDamageTextX : EnemyDamageTextX, position.y});
+    if (fighter.Health() >= 1) {
+        _showDamageText = true;
+    }
+}
+
+void GameWindow::OnReadyToFight() {
+    _gameController->OnReadyToFight();
+}
+
+void GameWindow::OnFightCloudShown() {
+    if (_showDamageText) {
+        _animator->SetTrigger("ShowDamageText");
+    } else {
+        _gameController->OnUIReadyToAction();
+    }
+}
+
+void GameWindow::OnDamageTextShown() {
+    _showDamageText = false;
+    _gameController->OnUIReadyToAction();
+}
+
+void GameWindow::OnFightFinished() {
+    windowsManager->OpenWindow(
+        ToId(WindowType::FightResult),
+        std::any(FightResultWindow::Parameters{_gameController->IsPlayerWin()}));
+}
+
+void GameWindow::OnAttackChosen(Fighter::PunchZone zone) {
+    _gameController->SetPlayerAttack(zone);
+}
+
+void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
+    _gameController->SetPlayerBlock(zone);
+}

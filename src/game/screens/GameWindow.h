@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/tools/ui/ProgressBar.h"
+#include "base/windows/Window.h"
+#include "game/fight/Fighter.h"
+#include "game/fight/GamePhase.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Event.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+class GameController;
+
+// The fight screen. It starts the fight when shown, shows health, rounds and the zone buttons,
+// and paces the fight: it answers the flow's events with animations of its own, and only when
+// those have played does it tell the flow to go on.
+class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window> {
+public:
+    struct ZoneButton {
+        Fighter::PunchZone punchZone = Fighter::PunchZone::Head;
+        Engine::Handle<Engine::UI::Button> button;
+    };
+
+    struct FighterHealth {
+        Engine::Handle<Engine::UI::TextLabel> textValue;
+        Engine::Handle<BaseModule::Tools::UI::ProgressBar> progressBar;
+        Engine::Handle<Engine::UI::Image> progressBarBackground;
+    };
+
+    static constexpr std::int32_t HealthBarUpdateSpeed = 75;
+
+    Engine::Handle<Engine::UI::TextLabel> roundNumberAnnouce;
+    Engine::Handle<Engine::UI::TextLabel> roundNumberStatic;
+    std::vector<ZoneButton> attackZones;
+    std::vector<ZoneButton> blockZones;
+    FighterHealth playerHealth;
+    FighterHealth enemyHealth;
+    Engine::Color healthBlackBackground = Engine::Color::Black();
+    Engine::Color healthRedBackground{0.8f, 0.1f, 0.1f, 1.0f};
+    Engine::Handle<Engine::SceneObject> hitCloud;
+    Engine::Handle<Engine::SceneObject> blockCloud;
+    Engine::Handle<Engine::UI::TextLabel> damageText;
+    Engine::Handle<Engine::UI::RectTransform> damageTextTransform;
+
+    void Show(const std::any& parameters) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void OnFightStart(Fighter& player, Fighter& enemy);
+    void OnPhaseChanged(GamePhase phase);
+    void OnDamageTaken(Fighter& fighter, std::int32_t damage);
+    void OnPunchResult(Fighter& fighter, Fighter::PunchResult result);
+    void OnFightFinished();
+
+    // Animation events.
+    void OnReadyToFight();
+    void OnFightCloudShown();
+    void OnDamageTextShown();
+
+    void OnAttackChosen(Fighter::PunchZone zone);
+    void OnBlockChosen(Fighter::PunchZone zone);
+
+    void SetUpHealth(FighterHealth& health, const Fighter& fighter);
+    void OnPlayerBarFinished();
+    void OnEnemyBarFinished();
+
+    Engine::Handle<GameController> _gameController;
+    Engine::Handle<Engine::Animator> _animator;
+    Engine::Handle<Fighter> _fighterPlayer;
+    bool _showDamageText = false;
+    // The click callbacks added at run time, one per zone button, to take off again.
+    std::vector<Engine::EventToken> _attackTokens;
+    std::vector<Engine::EventToken> _blockTokens;
+};

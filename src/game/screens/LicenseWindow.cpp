@@ -1,0 +1,41 @@
+#include "game/screens/LicenseWindow.h"
+
+#include "base/extensions/Extensions.h"
+#include "base/tools/Storage.h"
+#include "base/windows/WindowsManager.h"
+#include "game/screens/WindowType.h"
+#include "platform/core/CloneMap.h"
+#include "platform/device/Application.h"
+
+const std::string_view LicenseWindow::AgreementUrl = BOXING_AGREEMENT_URL;
+
+void LicenseWindow::Awake() {
+    Window::Awake();
+    playButton->onClick.Subscribe<&LicenseWindow::PlayButtonOnClick>(this);
+    licenseToggle->onValueChanged.Subscribe<&LicenseWindow::LicenseToggleOnChanged>(this);
+    showLicenseAgreement->onClick.Subscribe<&LicenseWindow::OpenAgreement>(this);
+}
+
+void LicenseWindow::RemapReferences(const Engine::CloneMap& map) {
+    Window::RemapReferences(map);
+    map.Remap(playButton);
+    map.Remap(licenseToggle);
+    map.Remap(showLicenseAgreement);
+}
+
+void LicenseWindow::Show(const std::any&) {}
+
+void LicenseWindow::OpenAgreement() {
+    Engine::Application::OpenURL(AgreementUrl);
+}
+
+void LicenseWindow::LicenseToggleOnChanged(bool value) {
+    playButton->SetInteractable(value);
+    BaseModule::Extensions::Extensions::SetTextColor(*playButton,
+                                                     value ? activeColor : inactiveColor);
+}
+
+void LicenseWindow::PlayButtonOnClick() {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    windowsManager->OpenWindow(ToId(WindowType::Game));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/tools/ui/UIClickHandler.h"
+#include "base/windows/Window.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+// The user agreement, accepted once: a link to the agreement page, a consent toggle, and a play
+// button that the toggle enables. Play stores the acceptance and goes on to the fight.
+class LicenseWindow : public Engine::ComponentOf<LicenseWindow, BaseModule::Windows::Window> {
+public:
+    // Set by the build (BOXING_AGREEMENT_URL), so that the address is not buried in the code.
+    static const std::string_view AgreementUrl;
+
+    Engine::Handle<Engine::UI::Button> playButton;
+    Engine::Handle<Engine::UI::Toggle> licenseToggle;
+    Engine::Handle<BaseModule::Tools::UI::UIClickHandler> showLicenseAgreement;
+    Engine::Color activeColor = Engine::Color::White();
+    Engine::Color inactiveColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    void Show(const std::any& parameters) override;
+    void PlayButtonOnClick();
+    void LicenseToggleOnChanged(bool value);
+
+protected:
+    void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void OpenAgreement();
+};
