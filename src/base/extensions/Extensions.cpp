@@ -1,6 +1,7 @@
 #include "base/extensions/Extensions.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "platform/core/World.h"
@@ -88,6 +89,27 @@ float Extensions::GetVolumeOfMesh(const Engine::Mesh& mesh) {
                                       vertices[static_cast<std::size_t>(triangles[i + 2])]);
     }
     return std::fabs(sum);
+}
+
+void Extensions::AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce,
+                                   Engine::Vector3 explosionPosition, float explosionRadius) {
+    if (!(explosionRadius > 0.0f)) {
+        throw std::invalid_argument(
+            "AddExplosionForce: explosionRadius must be greater than 0, not " +
+            std::to_string(explosionRadius));
+    }
+    const Engine::Vector3 away = body.GetTransform().Position() - explosionPosition;
+    const float fallOff = 1.0f - away.Magnitude() / explosionRadius;
+    const Engine::Vector3 force = away.Normalized() * explosionForce * fallOff;
+    body.AddForce({force.x, force.y}, Engine::ForceMode2D::Force);
+}
+
+void Extensions::AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce,
+                                   Engine::Vector3 explosionPosition, float explosionRadius,
+                                   float upliftModifier) {
+    AddExplosionForce(body, explosionForce, explosionPosition, explosionRadius);
+    const float uplift = explosionForce * (1.0f - upliftModifier / explosionRadius);
+    body.AddForce({0.0f, uplift}, Engine::ForceMode2D::Force);
 }
 
 void Extensions::Clear(Engine::SceneObject& transform) {

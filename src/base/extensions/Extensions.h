@@ -16,6 +16,7 @@
 #include "platform/math/Random.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Button.h"
 
@@ -86,6 +87,18 @@ public:
 
     // The volume a closed mesh encloses, whichever way its triangles wind.
     static float GetVolumeOfMesh(const Engine::Mesh& mesh);
+
+    // Pushes the body away from the explosion with a continuous force that falls off linearly
+    // with the 3D distance, to zero at the radius. Beyond the radius the fall-off goes negative
+    // and pulls the body in; the force's z is dropped. A radius of 0 or less is an error
+    // (std::invalid_argument), as it would fill the body's motion with infinities.
+    static void AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce,
+                                  Engine::Vector3 explosionPosition, float explosionRadius);
+    // The same, and then a lift of explosionForce * (1 - upliftModifier / explosionRadius)
+    // straight up, whatever the distance.
+    static void AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce,
+                                  Engine::Vector3 explosionPosition, float explosionRadius,
+                                  float upliftModifier);
 
     // Destroys every direct child's object at the end of the frame; until then they are present.
     static void Clear(Engine::SceneObject& transform);
