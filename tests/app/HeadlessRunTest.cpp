@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The game as a process: `boxing --headless --trace`, its exit code and its trace.
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+    std::string stderrText;
+};
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _folder = std::filesystem::temp_directory_path() /
+                  ("boxing-run-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    RunResult Boxing(const std::string& arguments) const {
+        const std::filesystem::path errors = _folder / "stderr.txt";
+        const std::string command = std::string(BOXING_BINARY_DIR) + "/src/app/boxing " +
+                                    arguments + " --data-dir '" + (_folder / "data").string() +
+                                    "' 2>'" + errors.string() + "'";
+        RunResult run;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+        std::array<char, 4096> buffer{};
+        std::string line;
+        while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()) != nullptr) {
+            line += buffer.data();
+            if (!line.empty() && line.back() == '\n') {
+                line.pop_back();
+                run.lines.push_back(line);
+                line.clear();
+            }
+        }
+        const int status = pclose(pipe.release());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (FILE* file = std::fopen(errors.c_str(), "r")) {
+            while (fgets(buffer.data(), static_cast<int>(buffer.size()), file) != nullptr) {
+                run.stderrText += buffer.data();
+            }
+            std::fclose(file);
+        }
+        return run;
+    }
+
+    static std::vector<std::string> Events(const RunResult& run, const std::string& event) {
+        std::vector<std::string> found;
+        for (const std::string& line : run.lines) {
+            if (line.find("\"event\":\"" + event + "\"") != std::string::npos) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    static bool Has(const std::string& line, const std::string& text) {
+        return line.find(text) != std::string::npos;
+    }
+
+private:
+    std::filesystem::path _folder;
+};
+
+TEST_F(HeadlessRunTest, AFightThePlayerWins) {
+    const RunResult run = Boxing("--headless --trace --reset");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_FALSE(run.lines.empty());
+    for (const std::string& line : run.lines) {
+        EXPECT_TRUE(line.front() == '{' && line.back() == '}' && Has(line, "\"frame\":") &&
+                    Has(line, "\"time\":"))
+            << line;
+    }
+    EXPECT_TRUE(Has(run.lines.front(), "{\"event\":\"scene_loaded\",\"index\":0,"));
+    const auto windows = Events(run, "window");
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_TRUE(Has(windows[0], "\"id\":0,\"name\":\"License\""));
+    EXPECT_TRUE(Has(windows[1], "\"id\":1,\"name\":\"Game\""));
+    EXPECT_TRUE(Has(windows[2], "\"id\":2,\"name\":\"FightResult\""));
+    EXPECT_TRUE(
+        Has(Events(run, "fight_start").at(0),
+            "\"player\":{\"health\":100,\"damage\":20},\"enemy\":{\"health\":100,\"damage\":15}"));
+    EXPECT_TRUE(Has(Events(run, "phase").at(0), "\"phase\":\"RoundStart\",\"round\":1"));
+    // groin/head: every punch of the player hits, every punch of the opponent is blocked.
+    const auto damage = Events(run, "damage");
+    ASSERT_EQ(damage.size(), 5u);
+    EXPECT_TRUE(Has(damage[0], "\"defender\":\"enemy\",\"damage\":20,\"health\":80"));
+    EXPECT_TRUE(Has(damage[4], "\"defender\":\"enemy\",\"damage\":20,\"health\":0"));
+    for (const std::string& punch : Events(run, "punch")) {
+        EXPECT_TRUE(Has(punch, "\"defender\":\"enemy\",\"result\":\"Hit\"") ||
+                    Has(punch, "\"defender\":\"player\",\"result\":\"Block\""))
+            << punch;
+    }
+    EXPECT_TRUE(Has(Events(run, "fight_finished").at(0), "\"win\":true"));
+    EXPECT_TRUE(Has(Events(run, "result").at(0), "\"win\":true"));
+}
+
+TEST_F(HeadlessRunTest, AFightThePlayerLosesThenTheNextGoesStraightToTheFight) {
+    const RunResult run = Boxing("--headless --trace --reset --fights 2 --moves head/chest");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto results = Events(run, "result");
+    ASSERT_EQ(results.size(), 2u);
+    for (const std::string& result : results) {
+        EXPECT_TRUE(Has(result, "\"win\":false"));
+    }
+    EXPECT_EQ(Events(run, "scene_loaded").size(), 2u);
+    // The agreement only on the very first start.
+    const auto windows = Events(run, "window");
+    ASSERT_EQ(windows.size(), 5u);
+    EXPECT_TRUE(Has(windows[3], "\"name\":\"Game\""));
+    const auto damage = Events(run, "damage");
+    ASSERT_FALSE(damage.empty());
+    EXPECT_TRUE(Has(damage.back(), "\"defender\":\"player\",\"damage\":15,\"health\":0"));
+}
+
+TEST_F(HeadlessRunTest, BadArgumentsAndHelp) {
+    const RunResult bad = Boxing("--headless --fights nine");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(Has(bad.stderrText, "--fights")) << bad.stderrText;
+    EXPECT_TRUE(Has(bad.stderrText, "usage: boxing"));
+    const RunResult help = Boxing("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_TRUE(Has(help.lines.front(), "usage: boxing"));
+}
+
+}  // namespace

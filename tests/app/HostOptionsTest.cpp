@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HostOptions.h"
+
+namespace Host {
+namespace {
+
+using Zone = Fighter::PunchZone;
+
+TEST(HostOptionsTest, MovesInAnyCaseOnePerRound) {
+    const auto moves = ParseMoves("groin/head,CHEST/Head");
+    ASSERT_TRUE(moves);
+    EXPECT_EQ(*moves, (std::vector<Move>{{Zone::Groin, Zone::Head}, {Zone::Chest, Zone::Head}}));
+}
+
+TEST(HostOptionsTest, DefaultsAreOneFightWithGroinAndHead) {
+    const ParseResult parsed = ParseOptions({"--headless"});
+    EXPECT_TRUE(parsed.error.empty());
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.fights, 1);
+    EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Groin, Zone::Head}}));
+    EXPECT_FALSE(parsed.options.dataDirectory);
+}
+
+TEST(HostOptionsTest, EveryOptionIsTaken) {
+    const ParseResult parsed = ParseOptions({"--headless", "--trace", "--reset", "--fights", "3",
+                                             "--moves", "head/chest", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.trace);
+    EXPECT_TRUE(parsed.options.reset);
+    EXPECT_EQ(parsed.options.fights, 3);
+    EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Head, Zone::Chest}}));
+    EXPECT_EQ(parsed.options.dataDirectory, std::filesystem::path("/tmp/x"));
+}
+
+struct BadArguments {
+    std::vector<std::string> arguments;
+    std::string named;
+};
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadArgumentsTest, TheErrorNamesTheArgument) {
+    const ParseResult parsed = ParseOptions(GetParam().arguments);
+    EXPECT_NE(parsed.error.find(GetParam().named), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
+                         ::testing::Values(BadArguments{{"--fights", "0"}, "--fights"},
+                                           BadArguments{{"--fights", "two"}, "'two'"},
+                                           BadArguments{{"--fights"}, "--fights"},
+                                           BadArguments{{"--moves", "head"}, "'head'"},
+                                           BadArguments{{"--moves", "head/nose"}, "--moves"},
+                                           BadArguments{{"--moves", "head/chest,"}, "--moves"},
+                                           BadArguments{{"--data-dir"}, "--data-dir"},
+                                           BadArguments{{"--jump"}, "'--jump'"}));
+
+}  // namespace
+}  // namespace Host

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/GameWindow.h"
+#include "game/screens/LicenseWindow.h"
+#include "game/screens/SceneZeroFixture.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+using Zone = Fighter::PunchZone;
+
+class ScreensTest : public SceneZeroFixture {
+protected:
+    Engine::UI::TextLabel& PlayCaption(LicenseWindow& license) const {
+        return *license.playButton->Owner().Find("Caption")->GetComponent<Engine::UI::TextLabel>();
+    }
+};
+
+TEST_F(ScreensTest, FirstRunAsksForTheAgreementAndLaterRunsGoStraightToTheFight) {
+    StartGame();
+    LicenseWindow* license = Showing<LicenseWindow>();
+    ASSERT_NE(license, nullptr);
+    EXPECT_EQ(Showing<GameWindow>(), nullptr);
+    EXPECT_FALSE(license->licenseToggle->IsOn());
+    EXPECT_FALSE(license->playButton->Interactable());
+
+    Click(*license->licenseToggle);
+    Click(*license->playButton);
+    EXPECT_TRUE(BaseModule::Tools::Storage::LicenseAgreementWasShown()) << "stored at once";
+    EXPECT_NE(Showing<GameWindow>(), nullptr);
+    EXPECT_EQ(Showing<LicenseWindow>(), nullptr) << "hidden beneath the fight screen";
+
+    StartGame();
+    EXPECT_EQ(Showing<LicenseWindow>(), nullptr);
+    EXPECT_NE(Showing<GameWindow>(), nullptr);
+}
+
+TEST_F(ScreensTest, TheConsentToggleEnablesAndDisablesPlay) {
+    StartGame();
+    LicenseWindow& license = *Showing<LicenseWindow>();
+    Click(*license.licenseToggle);
+    EXPECT_TRUE(license.playButton->Interactable());
+    EXPECT_EQ(PlayCaption(license).Color(), license.activeColor);
+    Click(*license.licenseToggle);
+    EXPECT_FALSE(license.playButton->Interactable());
+    EXPECT_EQ(PlayCaption(license).Color(), license.inactiveColor);
+
+    Click(*license.playButton);
+    EXPECT_FALSE(BaseModule::Tools::Storage::LicenseAgreementWasShown()) << "play is out of reach";
+    EXPECT_EQ(Showing<GameWindow>(), nullptr);
+}
+
+TEST_F(ScreensTest, ZoneButtonsAreOutOfReachOutsideTheirPhases) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    ASSERT_EQ(Controller().ActivePhase(), GamePhase::RoundStart);
+    // Pressed during the round's announcement, the buttons do nothing.
+    Click(*screen.attackZones[0].button);
+    Click(*screen.blockZones[0].button);
+    EXPECT_EQ(Controller().ActivePhase(), GamePhase::RoundStart);
+    ASSERT_TRUE(RunUntil([&] { return screen.attackZones[0].button->Interactable(); }));
+    EXPECT_EQ(Controller().ActivePhase(), GamePhase::ChooseAttack);
+    EXPECT_FALSE(screen.blockZones[0].button->Interactable());
+}
+
+struct PunchCase {
+    const char* name;
+    Host::Move move;
+    const char* defender;
+    const char* cloud;
+    const char* damageText;
+    float damageTextX;
+};
+
+class PunchShownTest : public ScreensTest, public ::testing::WithParamInterface<PunchCase> {};
+
+TEST_P(PunchShownTest, TheScreenShowsTheOutcomeOfTheFirstPunchOnEachSide) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    const PunchCase& punch = GetParam();
+    const bool onPlayer = std::string(punch.defender) == "player";
+    Host::ScriptedPlayer player({punch.move});
+    bool seen = false;
+    Controller().onPunchResult.Subscribe([&](Fighter& defender, Fighter::PunchResult) {
+        seen = seen || defender.IsPlayer() == onPlayer;
+    });
+    // The outcome is on screen once the cloud has come up after the punch.
+    ASSERT_TRUE(RunUntil([&] { return seen; }, &player));
+    world->Step(Frame);
+
+    const auto& health = onPlayer ? screen.playerHealth : screen.enemyHealth;
+    EXPECT_EQ(screen.hitCloud->ActiveSelf(), std::string(punch.cloud) == "hit");
+    EXPECT_EQ(screen.blockCloud->ActiveSelf(), std::string(punch.cloud) == "block");
+    EXPECT_EQ(screen.damageText->Text(), punch.damageText);
+    if (std::string(punch.cloud) == "hit") {
+        EXPECT_EQ(screen.damageTextTransform->AnchoredPosition().x, punch.damageTextX);
+        EXPECT_EQ(health.progressBarBackground->Color(), screen.healthRedBackground);
+        EXPECT_NE(health.textValue->Text(), "100");
+        // The bar glides down, then its background turns back to black.
+        ASSERT_TRUE(RunUntil(
+            [&] { return health.progressBarBackground->Color() == screen.healthBlackBackground; },
+            &player, 5.0f));
+        EXPECT_FLOAT_EQ(health.progressBar->Progress(), std::stof(health.textValue->Text()));
+    } else {
+        EXPECT_EQ(health.textValue->Text(), "100");
+        EXPECT_EQ(health.progressBarBackground->Color(), screen.healthBlackBackground);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Punches, PunchShownTest,
+    ::testing::Values(
+        // Round 1: the opponent guards the chest and punches the head.
+        PunchCase{"HitOnTheOpponent", {Zone::Head, Zone::Head}, "enemy", "hit", "-20", 135.0f},
+        PunchCase{"BlockedByTheOpponent", {Zone::Chest, Zone::Head}, "enemy", "block", "", 0.0f},
+        PunchCase{"HitOnThePlayer", {Zone::Chest, Zone::Groin}, "player", "hit", "-15", -130.0f},
+        PunchCase{"BlockedByThePlayer", {Zone::Chest, Zone::Head}, "player", "block", "", 0.0f}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct FightCase {
+    const char* name;
+    Host::Move move;
+    bool win;
+};
+
+class KnockoutTest : public ScreensTest, public ::testing::WithParamInterface<FightCase> {};
+
+TEST_P(KnockoutTest, AKnockoutOpensTheResultWindowWithItsPanel) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    Host::ScriptedPlayer player({GetParam().move});
+    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
+    FightResultWindow& result = *Showing<FightResultWindow>();
+    EXPECT_EQ(result.winContainer->ActiveSelf(), GetParam().win);
+    EXPECT_EQ(result.looseContainer->ActiveSelf(), !GetParam().win);
+    // The knocked-out fighter's bar dropped at once and stays red; no damage number came up.
+    const auto& fallen = GetParam().win ? screen.enemyHealth : screen.playerHealth;
+    EXPECT_EQ(fallen.textValue->Text(), "0");
+    EXPECT_EQ(fallen.progressBar->Progress(), 0.0f);
+    EXPECT_EQ(fallen.progressBarBackground->Color(), screen.healthRedBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, KnockoutTest,
+                         ::testing::Values(FightCase{"Won", {Zone::Groin, Zone::Head}, true},
+                                           FightCase{"Lost", {Zone::Head, Zone::Chest}, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct ResultButtonCase {
+    const char* name;
+    Host::Move move;
+    Engine::Handle<Engine::UI::Button> FightResultWindow::*button;
+};
+
+class ResultButtonTest : public ScreensTest,
+                         public ::testing::WithParamInterface<ResultButtonCase> {};
+
+TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    Host::ScriptedPlayer player({GetParam().move});
+    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
+    FightResultWindow& result = *Showing<FightResultWindow>();
+    Engine::UI::Button& button = *(result.*GetParam().button);
+    // The panel comes up first, as a person would wait for it.
+    ASSERT_TRUE(RunUntil([&] { return button.IsInteractable(); }));
+    const Engine::Handle<GameController> oldFight(Controller());
+    Click(button);
+    EXPECT_FALSE(oldFight) << "the old scene is gone";
+    GameWindow* screen = Showing<GameWindow>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Controller().RoundNumber(), 1);
+    EXPECT_EQ(screen->enemyHealth.textValue->Text(), "100");
+    EXPECT_EQ(screen->playerHealth.textValue->Text(), "100");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ResultButtonTest,
+    ::testing::Values(
+        ResultButtonCase{
+            "WinContinue", {Zone::Groin, Zone::Head}, &FightResultWindow::winContinueButton},
+        ResultButtonCase{
+            "LooseContinue", {Zone::Head, Zone::Chest}, &FightResultWindow::looseContinueButton},
+        ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
