@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -7,6 +11,7 @@
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
 #include "game/screens/SceneZeroFixture.h"
+#include "platform/core/Log.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -189,5 +194,52 @@ INSTANTIATE_TEST_SUITE_P(
             "LooseContinue", {Zone::Head, Zone::Chest}, &FightResultWindow::looseContinueButton},
         ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, TheAcceptanceSurvivesAKillRightAfterPlay) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        StartGame();
+        LicenseWindow& license = *Showing<LicenseWindow>();
+        Click(*license.licenseToggle);
+        Click(*license.playButton);
+        // No orderly quit: whatever was not on the disk yet is lost here.
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    Engine::PlayerPrefs::Close();  // read what the child left on the disk
+    StartGame();
+    EXPECT_EQ(Showing<LicenseWindow>(), nullptr);
+    EXPECT_NE(Showing<GameWindow>(), nullptr);
+}
+
+TEST_F(ScreensTest, ADamagedPreferenceFileNeitherStopsTheGameNorIsLost) {
+    const std::filesystem::path file = Engine::PlayerPrefs::FilePath();
+    Engine::PlayerPrefs::Close();
+    std::filesystem::create_directories(file.parent_path());
+    {
+        std::ofstream damaged(file, std::ios::binary);
+        damaged << "this is not a database, but it is the user's file";
+    }
+    Engine::LogCapture log;
+    StartGame();
+    EXPECT_NE(Showing<LicenseWindow>(), nullptr)
+        << "an empty store: the agreement is asked for again";
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        keptAside = keptAside || entry.path().filename().string().starts_with(
+                                     file.filename().string() + ".damaged");
+    }
+    EXPECT_TRUE(keptAside);
+    EXPECT_FALSE(log.Lines().empty());
+}
 
 }  // namespace
