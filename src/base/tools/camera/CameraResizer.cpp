@@ -1,0 +1,71 @@
+#include "base/tools/camera/CameraResizer.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/tools/ui/GeneralNumberText.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Screen.h"
+
+namespace BaseModule::Tools::Camera {
+namespace {
+constexpr float DegreesToRadians = 0.017453292f;
+constexpr float RadiansToDegrees = 57.29578f;
+constexpr float MatchWidth = 0.0f;
+constexpr float MatchHeight = 1.0f;
+}  // namespace
+
+void CameraResizer::Start() {
+    _camera = GetComponent<Engine::Camera>();
+    if (!_camera) {
+        Engine::Log::Error("CameraResizer \"" + Name() + "\": no camera on its object");
+        return;
+    }
+    if (_camera->Orthographic()) {
+        ResizeOrthographic(*_camera);
+    } else {
+        ResizePerspective(*_camera);
+    }
+}
+
+void CameraResizer::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(_camera);
+}
+
+void CameraResizer::ResizeOrthographic(Engine::Camera& camera) const {
+    const float designAspect = _defaultResolution.x / _defaultResolution.y;
+    camera.SetOrthographicSize(_defaultSize * (designAspect / camera.Aspect()));
+}
+
+void CameraResizer::ResizePerspective(Engine::Camera& camera) const {
+    const float designAspect = _defaultResolution.x / _defaultResolution.y;
+    const float cameraAspect = camera.Aspect();
+    const float horizontalFov = CalcVerticalFov(_defaultSize, 1.0f / designAspect);
+    const float verticalFov = CalcVerticalFov(horizontalFov, cameraAspect);
+    // A screen wider than the design already shows the design's width at the design's angle;
+    // narrowing the angle would only crop its height.
+    const float fieldOfView = designAspect < cameraAspect ? _defaultSize : verticalFov;
+    camera.SetFieldOfView(fieldOfView);
+    Engine::Log::Info("resize camera " + camera.Owner().Name() + " : " +
+                      UI::GeneralNumberText(fieldOfView));
+
+    const Engine::Vector2 screen = GetWorld().Service<Engine::UI::Screen>().Size();
+    const float screenAspect = screen.x / screen.y;
+    Engine::Log::Info("def " + UI::GeneralNumberText(designAspect) + " cam " +
+                      UI::GeneralNumberText(screenAspect));
+    // A scene without user interface has nothing to match; the camera is fitted all the same.
+    if (Engine::Handle<Engine::UI::CanvasScaler> scaler =
+            GetWorld().FindAnyComponent<Engine::UI::CanvasScaler>()) {
+        scaler->SetMatchWidthOrHeight(designAspect > screenAspect ? MatchWidth : MatchHeight);
+    }
+}
+
+float CameraResizer::CalcVerticalFov(float hFovInDeg, float aspectRatio) {
+    return 2.0f * std::atan(std::tan(hFovInDeg * DegreesToRadians * 0.5f) / aspectRatio) *
+           RadiansToDegrees;
+}
+
+}  // namespace BaseModule::Tools::Camera

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/CloneMap.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Camera.h"
+
+namespace BaseModule::Tools::Camera {
+
+// Fits the camera on its own object to the screen once, before the first frame, so that the width
+// of the world seen at the design resolution stays in view on narrower phones: an orthographic
+// camera gets a new orthographic size, a perspective one a new field of view. A perspective
+// camera also sets the first canvas scaler of the scene to fit the screen's width or height.
+class CameraResizer : public Engine::ComponentOf<CameraResizer> {
+public:
+    CameraResizer() = default;
+    CameraResizer(const CameraResizer&) = default;
+
+    // Scene set-up: the design resolution (width, height) and the camera's orthographic size, or
+    // its field of view in degrees, at that resolution.
+    Engine::Vector2 DefaultResolution() const { return _defaultResolution; }
+    void SetDefaultResolution(Engine::Vector2 resolution) { _defaultResolution = resolution; }
+    float DefaultSize() const { return _defaultSize; }
+    void SetDefaultSize(float size) { _defaultSize = size; }
+
+protected:
+    void Start() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void ResizeOrthographic(Engine::Camera& camera) const;
+    void ResizePerspective(Engine::Camera& camera) const;
+    // The opening angle across one axis from the one across the other: a horizontal angle and an
+    // aspect give the vertical angle, a vertical angle and the aspect's reciprocal the horizontal.
+    static float CalcVerticalFov(float hFovInDeg, float aspectRatio);
+
+    Engine::Vector2 _defaultResolution{720.0f, 1280.0f};
+    float _defaultSize = 3.8f;
+    Engine::Handle<Engine::Camera> _camera;
+};
+
+}  // namespace BaseModule::Tools::Camera
