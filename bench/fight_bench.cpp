@@ -64,12 +64,16 @@ struct FightRunner {
     void PlayFight(Counts& counts) {
         while (!screen->finished) {
             const std::size_t journalBefore = screen->journal.size();
+            const std::size_t routinesBefore = world.Routines().ActiveCount();
             const std::int64_t before = allocations.load(std::memory_order_relaxed);
             world.Step(Frame);
             const std::int64_t made = allocations.load(std::memory_order_relaxed) - before;
             ++counts.frames;
             counts.allocations += made;
-            if (screen->journal.size() == journalBefore) {
+            // Quiet: nothing announced, no routine started or ended (each start is a call that
+            // comes with something happening in the fight).
+            if (screen->journal.size() == journalBefore &&
+                world.Routines().ActiveCount() == routinesBefore) {
                 ++counts.quietFrames;
                 counts.quietFramesThatAllocated += made > 0 ? 1 : 0;
             }
