@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/fight/GamePhase.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/CloneMap.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+class GameController;
+
+// The bear beside the ring: it idles at the start of each round, runs about while the opponent
+// punches and is stunned when the player loses. It only watches the fight and never changes it.
+class Bear : public Engine::ComponentOf<Bear> {
+public:
+    Bear() = default;
+    Bear(const Bear&) = default;
+
+protected:
+    // Subscribes and never unsubscribes: the bear and the flow go with the same scene, and the
+    // event skips a receiver that has been destroyed.
+    void Awake() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    void OnGamePhaseChanged(GamePhase phase);
+
+    Engine::Handle<Engine::Animator> _animator;
+    Engine::Handle<GameController> _gameController;
+};
