@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "base/tools/camera/CameraResizer.h"
@@ -28,6 +29,10 @@ struct ResizeCase {
     // The match a perspective resize gives the scene's canvas scaler.
     float expectedMatch;
 };
+
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << (c.orthographic ? " orthographic" : " perspective");
+}
 
 class CameraResizerTest : public ::testing::TestWithParam<ResizeCase> {
 protected:
