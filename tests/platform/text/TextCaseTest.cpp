@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text/TextCase.h"
+
+namespace Engine {
+namespace {
+
+struct UpperCase {
+    const char* text;
+    const char* language;
+    const char* upper;
+};
+
+class TextCaseTest : public ::testing::TestWithParam<UpperCase> {};
+
+TEST_P(TextCaseTest, GivesTheUpperCaseOfEveryLetter) {
+    const UpperCase& c = GetParam();
+    EXPECT_EQ(ToUpper(c.text, c.language), c.upper);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextCaseTest,
+    ::testing::Values(UpperCase{"привет", "", "ПРИВЕТ"},
+                      UpperCase{"Ёлка, щука и ґанок: 3 раза!", "ru", "ЁЛКА, ЩУКА И ҐАНОК: 3 РАЗА!"},
+                      UpperCase{"Start", "en", "START"},
+                      // Full mappings: one letter may become two.
+                      UpperCase{"straße", "de", "STRASSE"},
+                      // The language's own rules: Turkish dotted i.
+                      UpperCase{"istanbul", "tr", "İSTANBUL"},
+                      UpperCase{"istanbul", "", "ISTANBUL"}, UpperCase{"", "", ""}));
+
+TEST(TextCaseTest, KeepsBytesThatAreNotUtf8) {
+    EXPECT_EQ(ToUpper("a\xff"
+                      "b\xd0",
+                      ""),
+              "A\xff"
+              "B\xd0");
+}
+
+}  // namespace
+}  // namespace Engine
