@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/text/TextCase.h"
@@ -12,6 +13,10 @@ struct UpperCase {
     const char* language;
     const char* upper;
 };
+
+void PrintTo(const UpperCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" in '" << c.language << "'";
+}
 
 class TextCaseTest : public ::testing::TestWithParam<UpperCase> {};
 

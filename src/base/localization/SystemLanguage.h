@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace BaseModule::Localization {
+
+// The languages a device may report. The numbers are stored in image tables (ImageLocaleSettings),
+// so they never change.
+enum class SystemLanguage : std::int32_t {
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
+};
+
+// The enumeration's own name: "Russian", "SerboCroatian", "Unknown".
+std::string_view LanguageName(SystemLanguage language);
+
+// The ISO 639-1 code a locale would carry ("ru", "de"). The Chinese variants share "zh", as a
+// locale's language part does not tell them apart; Unknown gives "und", the code for an
+// undetermined language, which maps back to Unknown.
+std::string_view LanguageCode(SystemLanguage language);
+
+// The language of a lower-case ISO 639-1 code, including the older and regional codes that name
+// the same language ("iw" Hebrew, "nb" Norwegian, "sr" SerboCroatian); Unknown for anything else.
+SystemLanguage LanguageOfCode(std::string_view code);
+
+// For a language given by a person, as the host's --lang option does: a language code or a
+// locale name ("ru", "DE", "uk_UA.UTF-8") or a name of the enumeration in any letter case
+// ("Russian", "german", "Unknown"). False, leaving `language` alone, when it is none of these.
+bool TryParseLanguage(std::string_view text, SystemLanguage& language);
+
+}  // namespace BaseModule::Localization
