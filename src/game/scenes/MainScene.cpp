@@ -1,7 +1,9 @@
 #include "game/scenes/MainScene.h"
 
+#include "base/tools/CanvasScaleHelper.h"
 #include "base/windows/WindowsManager.h"
 #include "game/scenes/FightScene.h"
+#include "game/scenes/SceneExtras.h"
 #include "game/scenes/WindowTemplates.h"
 #include "game/screens/ApplicationController.h"
 #include "platform/core/SceneObject.h"
@@ -23,12 +25,15 @@ void Build(Engine::World& world) {
     auto& scaler = windows.AddComponent<Engine::UI::CanvasScaler>();
     scaler.SetReferenceResolution({720.0f, 1280.0f});
     scaler.SetMatchWidthOrHeight(0.5f);
+    // Fits the width on screens narrower than the design, the height on wider ones.
+    windows.AddComponent<BaseModule::Tools::CanvasScaleHelper>();
     auto& manager = windows.AddComponent<BaseModule::Windows::WindowsManager>();
     manager.windows = {WindowTemplates::License(world).Self(), WindowTemplates::Game(world).Self(),
                        WindowTemplates::FightResult(world).Self()};
     manager.canExit = true;
 
     BuildFight(world);
+    SceneExtras::Build(world);
 
     auto& startUp =
         world.CreateObject("ApplicationController").AddComponent<ApplicationController>();

@@ -4,6 +4,7 @@
 
 #include "base/tools/ui/ProgressBar.h"
 #include "base/tools/ui/UIClickHandler.h"
+#include "game/fight/DebugEnvironmentDoubleClicker.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/screens/AnimatedElement.h"
 #include "game/screens/FightResultWindow.h"

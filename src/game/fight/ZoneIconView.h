@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/render/ShapeRenderer.h"
+
+// Shows the zone icon over a fighter as its state machine plays it: the aim the player is about
+// to punch at, or the shield of the player's guard, at the height of the zone the machine holds in
+// "ZoneIcon", fading with the icon layer's "iconAlpha" channel.
+class ZoneIconView : public Engine::ComponentOf<ZoneIconView> {
+public:
+    Engine::Handle<Engine::Animator> animator;
+    // The icon layer of the fighter's state machine.
+    int iconLayer = 1;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+private:
+    Engine::Handle<Engine::ShapeRenderer> _renderer;
+};
