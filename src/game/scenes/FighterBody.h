@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/math/Color.h"
+
 namespace Engine {
 class SceneObject;
 class World;
@@ -16,6 +18,14 @@ namespace FighterBody {
 inline constexpr std::string_view Parts[] = {"Pelvis", "Torso", "Head", "ArmL",
                                              "ArmR",   "LegL",  "LegR"};
 
-void Build(Engine::World& world, Engine::SceneObject& fighter);
+// How a fighter is drawn: each part has a shape of its collider's size, in these colours.
+struct Look {
+    Engine::Color skin{0.94f, 0.74f, 0.58f, 1.0f};
+    Engine::Color trunks{0.16f, 0.32f, 0.86f, 1.0f};
+    Engine::Color gloves{0.86f, 0.12f, 0.1f, 1.0f};
+    Engine::Color shoes{0.12f, 0.12f, 0.14f, 1.0f};
+};
+
+void Build(Engine::World& world, Engine::SceneObject& fighter, const Look& look = {});
 
 }  // namespace FighterBody

@@ -1,7 +1,9 @@
 #include "game/scenes/MainScene.h"
 
+#include "base/localization/LocalizationManager.h"
 #include "base/tools/CanvasScaleHelper.h"
 #include "base/windows/WindowsManager.h"
+#include "game/scenes/DeferredActivation.h"
 #include "game/scenes/FightScene.h"
 #include "game/scenes/SceneExtras.h"
 #include "game/scenes/WindowTemplates.h"
@@ -18,6 +20,8 @@ namespace MainScene {
 void Build(Engine::World& world) {
     // First, so that its frame step sends the pointer events before anything else runs.
     world.CreateObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    world.CreateObject("Localization")
+        .AddComponent<BaseModule::Localization::LocalizationManager>();
 
     Engine::SceneObject& windows = world.CreateObject("Windows");
     Engine::UI::RectTransform::Of(windows);
@@ -35,10 +39,13 @@ void Build(Engine::World& world) {
     BuildFight(world);
     SceneExtras::Build(world);
 
-    auto& startUp =
-        world.CreateObject("ApplicationController").AddComponent<ApplicationController>();
+    // Woken in the first frame, once the localization manager has started and loaded its table.
+    Engine::SceneObject& startUpObject = world.CreateObject("ApplicationController");
+    startUpObject.SetActive(false);
+    auto& startUp = startUpObject.AddComponent<ApplicationController>();
     startUp.frameRate = 60;
     startUp.windowsManager = Engine::Handle<BaseModule::Windows::WindowsManager>(manager);
+    world.CreateObject("StartUp").AddComponent<DeferredActivation>().target = startUpObject.Self();
 }
 
 void Register(Engine::World& world) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/localization/LocalizedButton.h"
+#include "base/localization/LocalizedText.h"
 #include "base/tools/ui/ProgressBar.h"
 #include "base/tools/ui/UIClickHandler.h"
 #include "game/fight/DebugEnvironmentDoubleClicker.h"
@@ -31,6 +33,16 @@ constexpr Color Calm{0.2f, 0.35f, 0.7f, 1.0f};
 constexpr Color Grass{0.2f, 0.6f, 0.25f, 1.0f};
 constexpr std::array<std::pair<Zone, const char*>, 3> Zones{
     {{Zone::Head, "HEAD"}, {Zone::Chest, "CHEST"}, {Zone::Groin, "GROIN"}}};
+
+// The label follows the localization table from the moment a copy of the template wakes; the
+// template keeps the text it was built with.
+void Localize(Engine::UI::TextLabel& label, const char* key, bool upperCase) {
+    label.Owner().AddComponent<BaseModule::Localization::LocalizedText>(key, upperCase);
+}
+
+Engine::UI::TextLabel& CaptionOf(const Engine::Component& control) {
+    return *control.Owner().Find("Caption")->GetComponent<Engine::UI::TextLabel>();
+}
 
 Engine::SceneObject& WindowRoot(Engine::SceneObject& root) {
     auto& rect = Engine::UI::RectTransform::Of(root);
@@ -97,23 +109,31 @@ Engine::SceneObject& License(Engine::World& world) {
     return world.Template("LicenseWindow", [&world](Engine::SceneObject& root) {
         WindowRoot(root);
         UiBuilder::Box(world, root, "Backdrop", {{0.5f, 0.5f}, {}, {720.0f, 1280.0f}}, Backdrop);
-        UiBuilder::Label(world, root, "Title", {{0.5f, 1.0f}, {0.0f, -220.0f}, {640.0f, 80.0f}},
-                         "USER AGREEMENT", 48);
-        UiBuilder::Label(world, root, "Text", {{0.5f, 0.5f}, {0.0f, 180.0f}, {640.0f, 200.0f}},
-                         "Before the first fight, please read and accept the user agreement.", 28);
+        Localize(
+            UiBuilder::Label(world, root, "Title", {{0.5f, 1.0f}, {0.0f, -220.0f}, {700.0f, 80.0f}},
+                             "USER AGREEMENT", 36),
+            "license_title", true);
+        Localize(UiBuilder::Label(
+                     world, root, "Text", {{0.5f, 0.5f}, {0.0f, 180.0f}, {640.0f, 200.0f}},
+                     "Before the first fight, please read and accept the user agreement.", 28),
+                 "license_text", false);
         auto& link = UiBuilder::Label(world, root, "AgreementLink",
                                       {{0.5f, 0.5f}, {0.0f, 40.0f}, {640.0f, 60.0f}},
                                       "Read the user agreement", 30, {0.45f, 0.7f, 1.0f, 1.0f});
         link.SetRaycastTarget(true);
+        Localize(link, "license_link", false);
         auto& clickHandler = link.Owner().AddComponent<BaseModule::Tools::UI::UIClickHandler>();
         Engine::UI::Toggle& toggle = UiBuilder::ToggleBox(
             world, root, "ConsentToggle", {{0.5f, 0.5f}, {0.0f, -80.0f}, {560.0f, 64.0f}},
             "I accept the user agreement");
         toggle.SetIsOnWithoutNotify(false);
+        Localize(CaptionOf(toggle), "license_accept", false);
         Engine::UI::Button& play =
             UiBuilder::ButtonBox(world, root, "PlayButton",
                                  {{0.5f, 0.0f}, {0.0f, 220.0f}, {400.0f, 120.0f}}, "PLAY", Accent);
         play.SetInteractable(false);
+        Localize(CaptionOf(play), "play", true);
+        play.Owner().AddComponent<BaseModule::Localization::LocalizedButton>();
 
         auto& window = root.AddComponent<LicenseWindow>();
         window.id = ToId(WindowType::License);
@@ -195,24 +215,31 @@ Engine::SceneObject& FightResult(Engine::World& world) {
         UiBuilder::Box(world, root, "Backdrop", {{0.5f, 0.5f}, {}, {720.0f, 1280.0f}}, Backdrop);
 
         Engine::SceneObject& win = UiBuilder::FullPanel(world, root, "WinPanel");
-        UiBuilder::Label(world, win, "Title", {{0.5f, 0.5f}, {0.0f, 260.0f}, {640.0f, 140.0f}},
-                         "VICTORY", 96, {1.0f, 0.85f, 0.2f, 1.0f});
+        Localize(
+            UiBuilder::Label(world, win, "Title", {{0.5f, 0.5f}, {0.0f, 260.0f}, {700.0f, 140.0f}},
+                             "VICTORY", 80, {1.0f, 0.85f, 0.2f, 1.0f}),
+            "victory", true);
         Engine::UI::Button& winContinue = UiBuilder::ButtonBox(
             world, win, "ContinueButton", {{0.5f, 0.5f}, {0.0f, -40.0f}, {420.0f, 120.0f}},
             "NEXT FIGHT", Grass);
+        Localize(CaptionOf(winContinue), "next_fight", true);
         Animated(win, animator, "panel");
 
         Engine::SceneObject& loose = UiBuilder::FullPanel(world, root, "LoosePanel");
-        UiBuilder::Label(world, loose, "Title", {{0.5f, 0.5f}, {0.0f, 260.0f}, {640.0f, 140.0f}},
-                         "DEFEAT", 96, Accent);
+        Localize(UiBuilder::Label(world, loose, "Title",
+                                  {{0.5f, 0.5f}, {0.0f, 260.0f}, {700.0f, 140.0f}}, "DEFEAT", 80,
+                                  Accent),
+                 "defeat", true);
         Engine::UI::Button& looseContinue = UiBuilder::ButtonBox(
             world, loose, "ContinueButton", {{0.5f, 0.5f}, {0.0f, -40.0f}, {420.0f, 120.0f}},
             "TRY AGAIN", Calm);
+        Localize(CaptionOf(looseContinue), "try_again", true);
         Animated(loose, animator, "panel");
 
         Engine::UI::Button& replay =
             UiBuilder::ButtonBox(world, root, "ReplayButton",
                                  {{0.5f, 0.0f}, {0.0f, 200.0f}, {300.0f, 100.0f}}, "REPLAY", Calm);
+        Localize(CaptionOf(replay), "replay", true);
         Animated(replay.Owner(), animator, "panel");
 
         auto& window = root.AddComponent<FightResultWindow>();

@@ -46,6 +46,8 @@ protected:
         world->Service<Engine::UI::Screen>().SetSize(720, 1280);
         MainScene::Register(*world);
         world->LoadScene(MainScene::BuildIndex);
+        // The first window opens in the first frame.
+        world->Step(Frame);
     }
 
     // The newest window of this class that is on the screen, or nullptr.

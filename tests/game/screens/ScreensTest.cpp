@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/localization/DeviceLanguage.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
@@ -178,6 +179,7 @@ TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
     const Engine::Handle<GameController> oldFight(Controller());
     Click(button);
     EXPECT_FALSE(oldFight) << "the old scene is gone";
+    world->Step(Frame);
     GameWindow* screen = Showing<GameWindow>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Controller().RoundNumber(), 1);
@@ -241,5 +243,41 @@ TEST_F(ScreensTest, ADamagedPreferenceFileNeitherStopsTheGameNorIsLost) {
     EXPECT_TRUE(keptAside);
     EXPECT_FALSE(log.Lines().empty());
 }
+
+}  // namespace
+
+namespace {
+
+struct LanguageCase {
+    const char* language;
+    const char* title;
+};
+
+class FirstWindowLanguageTest : public ScreensTest,
+                                public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void TearDown() override {
+        BaseModule::Localization::OverrideDeviceLanguage("");
+        ScreensTest::TearDown();
+    }
+};
+
+TEST_P(FirstWindowLanguageTest, EvenTheFirstWindowComesUpInTheDevicesLanguage) {
+    ASSERT_TRUE(BaseModule::Localization::OverrideDeviceLanguage(GetParam().language));
+    Engine::LogCapture log;
+    StartGame();
+    LicenseWindow* license = Showing<LicenseWindow>();
+    ASSERT_NE(license, nullptr);
+    EXPECT_EQ(license->Owner().Find("Title")->GetComponent<Engine::UI::TextLabel>()->Text(),
+              GetParam().title);
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstWindowLanguageTest,
+                         ::testing::Values(LanguageCase{"ru", "ПОЛЬЗОВАТЕЛЬСКОЕ СОГЛАШЕНИЕ"},
+                                           LanguageCase{"en", "USER AGREEMENT"}),
+                         [](const auto& testCase) { return std::string(testCase.param.language); });
 
 }  // namespace
