@@ -36,8 +36,9 @@ Engine::SceneObject& Part(Engine::World& world, Engine::SceneObject& bear, const
 
 void BuildBear(Engine::World& world) {
     Engine::SceneObject& bear = world.CreateObject("Bear");
-    bear.GetTransform().SetLocalPosition({2.1f, 0.0f, 2.4f});
-    bear.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, -30.0f, 0.0f));
+    // Behind the far ropes, on the floor around the ring, turned towards the fight.
+    bear.GetTransform().SetLocalPosition({2.3f, -0.3f, 4.8f});
+    bear.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 20.0f, 0.0f));
 
     Engine::SceneObject& body = Part(world, bear, "Body", {0.0f, 0.45f, 0.0f});
     auto& belly = Shape(body, Engine::ShapeType::Capsule, Fur);
