@@ -1,5 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/ShownWindow.h"
+
 #include "base/windows/WindowsManager.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
@@ -12,30 +14,7 @@
 #include "platform/ui/Toggle.h"
 
 namespace Host {
-namespace {
-
-// The window of this class that is on the screen, if one is: the newest shown copy among the
-// manager's windows (hidden copies of earlier fights may still be on the stack beneath).
-template <class WindowClass>
-WindowClass* Showing() {
-    const auto manager = BaseModule::Windows::WindowsManager::Instance();
-    if (!manager) {
-        return nullptr;
-    }
-    const Engine::SceneObject& windows = manager->Owner();
-    for (std::size_t i = windows.ChildCount(); i-- > 0;) {
-        const Engine::SceneObject& child = windows.ChildAt(i);
-        if (!child.ActiveInHierarchy()) {
-            continue;
-        }
-        if (auto window = child.GetComponent<WindowClass>()) {
-            return window.Get();
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const Move& ScriptedPlayer::CurrentMove() const {
     return _moves[std::min(_round, _moves.size() - 1)];
@@ -73,7 +52,7 @@ void ScriptedPlayer::BeforeFrame(Engine::World& world) {
 }
 
 void ScriptedPlayer::LookAtLicense(Engine::World& world) {
-    LicenseWindow* license = Showing<LicenseWindow>();
+    LicenseWindow* license = ShownWindow<LicenseWindow>();
     if (license == nullptr) {
         return;
     }
@@ -85,7 +64,7 @@ void ScriptedPlayer::LookAtLicense(Engine::World& world) {
 }
 
 void ScriptedPlayer::LookAtFight(Engine::World& world) {
-    GameWindow* fight = Showing<GameWindow>();
+    GameWindow* fight = ShownWindow<GameWindow>();
     if (fight == nullptr) {
         return;
     }
@@ -112,7 +91,7 @@ void ScriptedPlayer::LookAtFight(Engine::World& world) {
 }
 
 void ScriptedPlayer::LookAtResult(Engine::World& world) {
-    FightResultWindow* result = Showing<FightResultWindow>();
+    FightResultWindow* result = ShownWindow<FightResultWindow>();
     if (result == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ScriptedPlayer.h"
+#include "app/ShownWindow.h"
 #include "base/tools/Storage.h"
 #include "base/windows/WindowsManager.h"
 #include "game/fight/GameController.h"
@@ -50,22 +51,9 @@ protected:
         world->Step(Frame);
     }
 
-    // The newest window of this class that is on the screen, or nullptr.
     template <class WindowClass>
     WindowClass* Showing() const {
-        const auto manager = BaseModule::Windows::WindowsManager::Instance();
-        if (!manager) {
-            return nullptr;
-        }
-        const Engine::SceneObject& windows = manager->Owner();
-        for (std::size_t i = windows.ChildCount(); i-- > 0;) {
-            if (windows.ChildAt(i).ActiveInHierarchy()) {
-                if (auto window = windows.ChildAt(i).GetComponent<WindowClass>()) {
-                    return window.Get();
-                }
-            }
-        }
-        return nullptr;
+        return Host::ShownWindow<WindowClass>();
     }
 
     GameController& Controller() const { return *world->FindAnyComponent<GameController>(); }
