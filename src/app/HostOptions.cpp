@@ -60,6 +60,7 @@ std::optional<std::vector<Move>> ParseMoves(std::string_view text) {
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
     Options& options = result.options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -103,10 +104,32 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dataDirectory = std::filesystem::path(*text);
+        } else if (argument == "--screenshot") {
+            const auto text = value();
+            if (!text || text->empty()) {
+                result.error = "--screenshot: expected a PNG file to write";
+                return result;
+            }
+            options.screenshot = std::filesystem::path(*text);
+        } else if (argument == "--frames") {
+            const auto text = value();
+            const auto frames = text ? ParsePositive(*text) : std::nullopt;
+            if (!frames) {
+                result.error = "--frames: expected a whole number of at least 1" +
+                               (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                return result;
+            }
+            options.frames = *frames;
+            framesGiven = true;
         } else {
             result.error = "unknown argument '" + argument + "'";
             return result;
         }
+    }
+    if (options.screenshot && options.headless) {
+        result.error = "--screenshot: draws the game, so it does not go with --headless";
+    } else if (framesGiven && !options.screenshot) {
+        result.error = "--frames: counts the frames before a --screenshot; give one";
     }
     return result;
 }
@@ -114,6 +137,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
 std::string Usage() {
     return "usage: boxing [options]\n"
            "\n"
+           "  (no options)        play in a window: mouse or touch on the on-screen controls,\n"
+           "                      Escape to go back\n"
            "  --headless          run the game without a window, at a fixed step of 1/60 s, as "
            "fast\n"
            "                      as the machine allows; a scripted player presses the on-screen\n"
@@ -127,6 +152,10 @@ std::string Usage() {
            "  --trace             print what happens as one JSON object per line on stdout\n"
            "  --data-dir DIR      keep the preferences in DIR instead of the user's data folder\n"
            "  --reset             forget the stored preferences before starting\n"
+           "  --screenshot FILE   draw the game offscreen, no display needed, with the scripted\n"
+           "                      player of --headless, and write the last frame to FILE (PNG)\n"
+           "  --frames N          with --screenshot: the frames to run first, at 1/60 s each\n"
+           "                      (default 1)\n"
            "  --help              this text\n";
 }
 

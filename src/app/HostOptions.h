@@ -24,6 +24,9 @@ struct Options {
     int fights = 1;
     std::vector<Move> moves{Move{}};
     std::optional<std::filesystem::path> dataDirectory;
+    // Offscreen: run `frames` frames and write the last one to this PNG file.
+    std::optional<std::filesystem::path> screenshot;
+    int frames = 1;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/WindowHost.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
         std::cout << Host::Usage();
         return 0;
     }
+    if (options.screenshot) {
+        return Host::RunScreenshot(options, std::cout, std::cerr);
+    }
     if (!options.headless) {
-        std::cerr << "boxing: this build has no window yet; run it headless: boxing --headless "
-                     "[--trace]\n";
-        return 2;
+        return Host::RunWindowed(options, std::cout, std::cerr);
     }
     return Host::RunHeadless(options, std::cout, std::cerr);
 }

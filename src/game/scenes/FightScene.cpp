@@ -23,8 +23,12 @@ using Engine::Color;
 using Engine::Vector3;
 
 constexpr float FighterDistance = 1.6f;
-constexpr Vector3 RingSize{8.0f, 0.2f, 8.0f};
-constexpr float PostInset = 0.1f;
+// The floor the bodies land on reaches past the ropes, so that a fighter thrown out of the ring
+// still lands on something.
+constexpr Vector3 FloorSize{8.0f, 0.2f, 8.0f};
+// The ring within it: the canvas, with the posts at its corners.
+constexpr float RingWidth = 5.0f;
+constexpr float PostInset = 0.08f;
 constexpr float PostHeight = 1.5f;
 constexpr float RopeThickness = 0.05f;
 constexpr std::array<std::pair<float, Color>, 3> Ropes{{
@@ -67,11 +71,11 @@ void DressRing(Engine::World& world, Engine::SceneObject& ring) {
     // The floor's own shape is the apron; the canvas lies on it, the floor's top at y 0. Both
     // sort under everything else, which all stands on them, and the canvas over the apron it
     // almost touches: back to front alone would stripe the two.
-    Block(world, ring, "Canvas", {0.0f, RingSize.y / 2.0f + 0.01f, 0.0f},
-          {RingSize.x - 0.4f, 0.02f, RingSize.z - 0.4f}, Canvas)
+    Block(world, ring, "Canvas", {0.0f, FloorSize.y / 2.0f + 0.01f, 0.0f},
+          {RingWidth, 0.02f, RingWidth}, Canvas)
         .SetSortingOrder(-1);
-    const float corner = RingSize.x / 2.0f - PostInset;
-    const float floorTop = RingSize.y / 2.0f;
+    const float corner = RingWidth / 2.0f - PostInset;
+    const float floorTop = FloorSize.y / 2.0f;
     for (const float x : {-corner, corner}) {
         for (const float z : {-corner, corner}) {
             Block(world, ring, "Post", {x, floorTop + PostHeight / 2.0f, z},
@@ -94,8 +98,8 @@ void DressRing(Engine::World& world, Engine::SceneObject& ring) {
 // of a portrait screen with room for the health bars above and the zone buttons below.
 void BuildCamera(Engine::World& world) {
     Engine::SceneObject& object = world.CreateObject("Main Camera");
-    object.GetTransform().SetLocalPosition({0.0f, 4.4f, -8.6f});
-    object.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(20.0f, 0.0f, 0.0f));
+    object.GetTransform().SetLocalPosition({0.0f, 5.0f, -9.2f});
+    object.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(25.0f, 0.0f, 0.0f));
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(60.0f);
     camera.SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
@@ -127,9 +131,9 @@ FightObjects BuildFight(Engine::World& world, const FightSetup& setup) {
     // The ring's floor: static scenery the fallen fighter lands and slides on.
     Engine::SceneObject& ring = world.CreateObject("Ring", &fight);
     ring.GetTransform().SetLocalPosition({0.0f, -0.1f, 0.0f});
-    ring.AddComponent<Engine::BoxCollider>().SetSize(RingSize);
+    ring.AddComponent<Engine::BoxCollider>().SetSize(FloorSize);
     auto& apron = Shape(ring, Engine::ShapeType::Box, Apron);
-    apron.SetSize(RingSize);
+    apron.SetSize(FloorSize);
     apron.SetSortingOrder(-2);
     DressRing(world, ring);
 

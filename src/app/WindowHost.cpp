@@ -1,0 +1,130 @@
+#include "app/WindowHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "app/ScriptedPlayer.h"
+#include "app/TraceRecorder.h"
+#include "base/tools/Storage.h"
+#include "game/scenes/MainScene.h"
+#include "platform/backends/sdl/FrameCapture.h"
+#include "platform/backends/sdl/FramePacer.h"
+#include "platform/backends/sdl/MainWindow.h"
+#include "platform/backends/sdl/OffscreenTarget.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Screen.h"
+
+namespace Host {
+namespace {
+
+constexpr float FixedFrameSeconds = 1.0f / 60.0f;
+// A frame that took longer (a stall, a window being dragged) still moves the game on by this
+// much only, so that nothing jumps through a wall or skips a phase.
+constexpr float LongestFrameSeconds = 0.1f;
+constexpr int ScreenshotWidth = 720;
+constexpr int ScreenshotHeight = 1280;
+
+void OpenPreferences(const Options& options) {
+    if (options.dataDirectory) {
+        Engine::PlayerPrefs::SetDataDirectory(*options.dataDirectory);
+    }
+    if (options.reset) {
+        BaseModule::Tools::Storage::Clear();
+    }
+}
+
+void RegisterGame(Engine::World& world, const Options& options, std::ostream& trace) {
+    Engine::Application::Attach(world);
+    world.RegisterScene(MainScene::BuildIndex, [&options, &trace](Engine::World& w) {
+        if (options.trace) {
+            w.CreateObject("Trace").AddComponent<TraceRecorder>().out = &trace;
+        }
+        MainScene::Build(w);
+    });
+}
+
+void PlayInWindow(const Options& options, std::ostream& trace) {
+    using Clock = std::chrono::steady_clock;
+    Engine::World world;
+    Engine::Sdl::MainWindow window({});
+    window.SyncScreen(world);
+    auto& capture = world.Service<Engine::Sdl::FrameCapture>();
+    RegisterGame(world, options, trace);
+    world.LoadScene(MainScene::BuildIndex);
+
+    Clock::time_point frameStart = Clock::now();
+    Clock::time_point previousStart = frameStart;
+    while (window.PumpEvents(world)) {
+        const float elapsed = std::chrono::duration<float>(frameStart - previousStart).count();
+        world.Step(std::clamp(elapsed, 0.0f, LongestFrameSeconds));
+        window.SetVSync(Engine::Application::VSyncCount());
+        window.Present(capture.Frame());
+        if (world.QuitRequested()) {
+            break;
+        }
+        if (const auto next = Engine::Sdl::NextFrameStart(frameStart, Clock::now(),
+                                                          Engine::Application::VSyncCount(),
+                                                          Engine::Application::TargetFrameRate())) {
+            std::this_thread::sleep_until(*next);
+        }
+        previousStart = frameStart;
+        frameStart = Clock::now();
+    }
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
+    OpenPreferences(options);
+    int exitCode = 0;
+    try {
+        PlayInWindow(options, trace);
+    } catch (const std::exception& error) {
+        errors << "boxing: " << error.what() << "\n";
+        exitCode = 1;
+    }
+    Engine::PlayerPrefs::Close();
+    return exitCode;
+}
+
+int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors) {
+    OpenPreferences(options);
+    int exitCode = 0;
+    try {
+        Engine::Sdl::OffscreenTarget target(ScreenshotWidth, ScreenshotHeight);
+        Engine::World world;
+        world.Service<Engine::UI::Screen>().SetSize(ScreenshotWidth, ScreenshotHeight);
+        world.SetFixedDeltaTime(FixedFrameSeconds);
+        auto& capture = world.Service<Engine::Sdl::FrameCapture>();
+        RegisterGame(world, options, trace);
+        world.LoadScene(MainScene::BuildIndex);
+
+        ScriptedPlayer player(options.moves);
+        for (int frame = 0; frame < options.frames && !world.QuitRequested(); ++frame) {
+            // Only the last frame is painted; the others need no picture.
+            capture.SetEnabled(frame + 1 == options.frames);
+            player.BeforeFrame(world);
+            world.Step(FixedFrameSeconds);
+        }
+        if (capture.Captured() == 0) {
+            // The game quit before the last frame: the picture is of the world it left.
+            capture.Capture();
+        }
+        target.Paint(capture.Frame());
+        if (const std::string failure = target.SavePng(*options.screenshot); !failure.empty()) {
+            errors << "boxing: can't write the screenshot " << failure << "\n";
+            exitCode = 1;
+        }
+    } catch (const std::exception& error) {
+        errors << "boxing: " << error.what() << "\n";
+        exitCode = 1;
+    }
+    Engine::PlayerPrefs::Close();
+    return exitCode;
+}
+
+}  // namespace Host

@@ -1,0 +1,62 @@
+#include "platform/backends/sdl/DrawList.h"
+
+#include <utility>
+
+namespace Engine::Sdl {
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    texts.clear();
+    commands.clear();
+}
+
+TriangleBatch& DrawList::BatchFor(const std::string& texture) {
+    if (!commands.empty() && commands.back().kind == Kind::Triangles &&
+        batches[commands.back().index].texture == texture) {
+        return batches[commands.back().index];
+    }
+    TriangleBatch batch;
+    batch.texture = texture;
+    batch.firstIndex = static_cast<std::uint32_t>(indices.size());
+    commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(batches.size())});
+    batches.push_back(std::move(batch));
+    return batches.back();
+}
+
+void DrawList::AddPolygon(const std::string& texture, const DrawVertex* corners,
+                          std::size_t count) {
+    if (count < 3) {
+        return;
+    }
+    TriangleBatch& batch = BatchFor(texture);
+    const auto first = static_cast<std::int32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners, corners + count);
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        indices.push_back(first);
+        indices.push_back(first + static_cast<std::int32_t>(i));
+        indices.push_back(first + static_cast<std::int32_t>(i + 1));
+    }
+    batch.indexCount = static_cast<std::uint32_t>(indices.size()) - batch.firstIndex;
+}
+
+void DrawList::AddTriangles(const std::string& texture, std::size_t firstVertex,
+                            const std::vector<std::uint32_t>& triangles) {
+    if (triangles.empty()) {
+        return;
+    }
+    TriangleBatch& batch = BatchFor(texture);
+    const auto first = static_cast<std::int32_t>(firstVertex);
+    for (const std::uint32_t index : triangles) {
+        indices.push_back(first + static_cast<std::int32_t>(index));
+    }
+    batch.indexCount = static_cast<std::uint32_t>(indices.size()) - batch.firstIndex;
+}
+
+void DrawList::AddText(TextRun run) {
+    commands.push_back({Kind::Text, static_cast<std::uint32_t>(texts.size())});
+    texts.push_back(std::move(run));
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Engine::Sdl {
+
+// A corner of a triangle on the screen: pixels with the origin at the top left and y growing
+// downwards, as the rasteriser takes them; texture coordinates with v growing downwards too.
+struct DrawVertex {
+    Vector2 position;
+    Color32 color;
+    Vector2 uv;
+};
+
+// A run of triangles drawn with one texture. The texture is named, not held: the painter looks
+// the sprite up, so that building a frame needs no graphics library at all.
+struct TriangleBatch {
+    // A sprite's name; empty for flat colour.
+    std::string texture;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// A text label to set with the font, placed in its rectangle by its alignment.
+struct TextRun {
+    std::string text;
+    // Pixel height of the font: the label's size with every scale above it applied.
+    int pixelSize = 14;
+    Color32 color;
+    // The label's rectangle in screen pixels, top-left origin; lines wrap at its width.
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    UI::TextAnchor alignment = UI::TextAnchor::UpperLeft;
+};
+
+// Command pattern: everything one frame draws, in order, as plain data. The frame builder walks
+// the world and fills it; the painter turns it into calls to the rasteriser. Keeping the two
+// apart means the walk is testable without a window and the two costs can be timed apart.
+struct DrawList {
+    enum class Kind : std::uint8_t { Triangles, Text };
+    struct Command {
+        Kind kind;
+        // Into `batches` or `texts`, by kind.
+        std::uint32_t index;
+    };
+
+    int width = 0;
+    int height = 0;
+    Engine::Color clearColor = Engine::Color::Black();
+    std::vector<DrawVertex> vertices;
+    std::vector<std::int32_t> indices;
+    std::vector<TriangleBatch> batches;
+    std::vector<TextRun> texts;
+    std::vector<Command> commands;
+
+    void Clear();
+    // Adds a convex polygon as a fan of triangles. It joins the last command when that is a batch
+    // with the same texture, so that consecutive flat shapes go to the rasteriser in one call.
+    void AddPolygon(const std::string& texture, const DrawVertex* corners, std::size_t count);
+    // Adds indexed triangles over vertices already appended from `firstVertex` on.
+    void AddTriangles(const std::string& texture, std::size_t firstVertex,
+                      const std::vector<std::uint32_t>& triangles);
+    void AddText(TextRun run);
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+
+private:
+    TriangleBatch& BatchFor(const std::string& texture);
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,135 @@
+#include "platform/backends/sdl/OffscreenTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "platform/backends/sdl/FrameBuilder.h"
+#include "platform/backends/sdl/Painter.h"
+#include "platform/backends/sdl/SdlSession.h"
+#include "platform/core/World.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine::Sdl {
+
+struct OffscreenTarget::State {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<SdlSession> session;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+
+    ~State() {
+        painter.reset();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+    }
+};
+
+OffscreenTarget::OffscreenTarget(int width, int height) : _state(std::make_unique<State>()) {
+    if (width < 1 || height < 1) {
+        throw std::invalid_argument("an offscreen picture of " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " pixels has no pixels");
+    }
+    State& state = *_state;
+    state.width = width;
+    state.height = height;
+    const bool offscreenDriver = SdlSession::HasOffscreenDriver();
+    state.session = std::make_unique<SdlSession>(offscreenDriver ? SdlSession::Video::Offscreen
+                                                                 : SdlSession::Video::None);
+    if (offscreenDriver) {
+        state.window = SDL_CreateWindow("boxing", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        width, height, SDL_WINDOW_HIDDEN);
+        if (state.window != nullptr) {
+            state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    } else {
+        state.surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (state.surface != nullptr) {
+            state.renderer = SDL_CreateSoftwareRenderer(state.surface);
+        }
+    }
+    if (state.renderer == nullptr) {
+        throw std::runtime_error(std::string("no offscreen renderer: ") + SDL_GetError());
+    }
+    state.painter = std::make_unique<Painter>(state.renderer);
+}
+
+OffscreenTarget::~OffscreenTarget() = default;
+
+int OffscreenTarget::Width() const {
+    return _state->width;
+}
+
+int OffscreenTarget::Height() const {
+    return _state->height;
+}
+
+bool OffscreenTarget::UsesOffscreenDriver() const {
+    return _state->window != nullptr;
+}
+
+void OffscreenTarget::Paint(const DrawList& frame) {
+    _state->painter->Paint(frame);
+    // The window's picture is only complete once presented; a surface is drawn into directly.
+    if (_state->window != nullptr) {
+        SDL_RenderPresent(_state->renderer);
+    }
+}
+
+RgbaImage OffscreenTarget::ReadPixels() const {
+    RgbaImage image;
+    image.width = _state->width;
+    image.height = _state->height;
+    image.pixels.resize(static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height) * 4);
+    if (SDL_RenderReadPixels(_state->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * 4) != 0) {
+        throw std::runtime_error(std::string("can't read the offscreen picture: ") +
+                                 SDL_GetError());
+    }
+    return image;
+}
+
+std::string OffscreenTarget::SavePng(const std::filesystem::path& file) const {
+    RgbaImage image = ReadPixels();
+    // The picture is opaque: what shows through the clear colour is nothing.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 255;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        return file.string() + ": " + SDL_GetError();
+    }
+    const int result = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        return file.string() + ": " + IMG_GetError();
+    }
+    return {};
+}
+
+RgbaImage RenderToImage(World& world) {
+    const UI::Screen& screen = world.Service<UI::Screen>();
+    OffscreenTarget target(screen.Width(), screen.Height());
+    FrameBuilder builder;
+    DrawList frame;
+    builder.Build(world, screen.Width(), screen.Height(), frame);
+    target.Paint(frame);
+    return target.ReadPixels();
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,213 @@
+#include "platform/backends/sdl/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <system_error>
+
+#include "platform/backends/sdl/FontFile.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int LargestFont = 512;
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+int WrapAlignment(UI::TextAnchor alignment) {
+    switch (static_cast<int>(alignment) % 3) {
+        case 1:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case 2:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+}  // namespace
+
+void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+void Painter::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _fontPath(FontFile::Find()) {}
+
+Painter::~Painter() = default;
+
+void Painter::Paint(const DrawList& frame) {
+    ++_frame;
+    _drawCalls = 0;
+    const Engine::Color clear = frame.clearColor;
+    SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (frame.vertices.empty() && frame.texts.empty()) {
+        return;
+    }
+    const DrawVertex* vertices = frame.vertices.data();
+    const int vertexCount = static_cast<int>(frame.vertices.size());
+    for (const DrawList::Command& command : frame.commands) {
+        if (command.kind == DrawList::Kind::Text) {
+            DrawText(frame.texts[command.index]);
+            continue;
+        }
+        const TriangleBatch& batch = frame.batches[command.index];
+        if (batch.indexCount == 0) {
+            continue;
+        }
+        SDL_Texture* texture = batch.texture.empty() ? nullptr : Sprite(batch.texture);
+        constexpr int Stride = sizeof(DrawVertex);
+        SDL_RenderGeometryRaw(_renderer, texture, &vertices->position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&vertices->color), Stride,
+                              &vertices->uv.x, Stride, vertexCount,
+                              frame.indices.data() + batch.firstIndex,
+                              static_cast<int>(batch.indexCount), sizeof(std::int32_t));
+        ++_drawCalls;
+    }
+    ForgetOldTexts();
+}
+
+SDL_Texture* Painter::Sprite(const std::string& name) {
+    if (const auto found = _sprites.find(name); found != _sprites.end()) {
+        return found->second.get();
+    }
+    TexturePtr texture;
+    const std::filesystem::path path = Assets::PathOf("sprites/" + name + ".png");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+            texture.reset(SDL_CreateTextureFromSurface(_renderer, surface));
+            SDL_FreeSurface(surface);
+        }
+        if (texture) {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        } else {
+            Log::Error("Sprite \"" + name + "\": can't load " + path.string() + ": " +
+                       SDL_GetError());
+        }
+    }
+    // Remembered either way: a sprite without a picture is not looked for again every frame.
+    return _sprites.emplace(name, std::move(texture)).first->second.get();
+}
+
+TTF_Font* Painter::Font(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, LargestFont);
+    if (const auto found = _fonts.find(pixelSize); found != _fonts.end()) {
+        return found->second.get();
+    }
+    TTF_Font* font = nullptr;
+    if (_fontPath) {
+        font = TTF_OpenFont(_fontPath->c_str(), pixelSize);
+    }
+    if (font == nullptr && !_fontMissingReported) {
+        _fontMissingReported = true;
+        Log::Error(_fontPath
+                       ? "Text: can't open the font " + _fontPath->string() + ": " + TTF_GetError()
+                       : std::string("Text: no font found; put DejaVuSans.ttf in "
+                                     "assets/fonts/ or install fonts-dejavu-core"));
+    }
+    return _fonts.emplace(pixelSize, std::unique_ptr<TTF_Font, FontCloser>(font))
+        .first->second.get();
+}
+
+const Painter::TextTexture* Painter::Text(const TextRun& run) {
+    const int wrapWidth = std::max(0, static_cast<int>(std::floor(run.width)));
+    const int alignment = WrapAlignment(run.alignment);
+    std::string key = run.text;
+    key += '\0';
+    key += std::to_string(run.pixelSize) + ':' + std::to_string(wrapWidth) + ':' +
+           std::to_string(alignment);
+    if (const auto found = _texts.find(key); found != _texts.end()) {
+        found->second.lastUsed = _frame;
+        return &found->second;
+    }
+    TTF_Font* font = Font(run.pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, alignment);
+    const SDL_Color white{255, 255, 255, 255};
+    // Lines break at the label's width, as a label wraps its text.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, run.text.c_str(), white,
+                                                          static_cast<Uint32>(wrapWidth));
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    TextTexture made;
+    made.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface));
+    made.width = surface->w;
+    made.height = surface->h;
+    made.lastUsed = _frame;
+    SDL_FreeSurface(surface);
+    if (!made.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    return &_texts.emplace(std::move(key), std::move(made)).first->second;
+}
+
+void Painter::DrawText(const TextRun& run) {
+    const TextTexture* text = Text(run);
+    if (text == nullptr) {
+        return;
+    }
+    const auto width = static_cast<float>(text->width);
+    const auto height = static_cast<float>(text->height);
+    const int column = static_cast<int>(run.alignment) % 3;
+    const int row = static_cast<int>(run.alignment) / 3;
+    float x = run.x;
+    if (column == 1) {
+        x += (run.width - width) * 0.5f;
+    } else if (column == 2) {
+        x += run.width - width;
+    }
+    float y = run.y;
+    if (row == 1) {
+        y += (run.height - height) * 0.5f;
+    } else if (row == 2) {
+        y += run.height - height;
+    }
+    // Whole pixels keep the glyphs as sharp as the font library set them.
+    x = std::round(x);
+    y = std::round(y);
+    const SDL_Color tint{run.color.r, run.color.g, run.color.b, run.color.a};
+    const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{x, y}, tint, {0.0f, 0.0f}},
+                                            SDL_Vertex{{x + width, y}, tint, {1.0f, 0.0f}},
+                                            SDL_Vertex{{x + width, y + height}, tint, {1.0f, 1.0f}},
+                                            SDL_Vertex{{x, y + height}, tint, {0.0f, 1.0f}}};
+    constexpr std::array<int, 6> Quad{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, text->texture.get(), corners.data(),
+                       static_cast<int>(corners.size()), Quad.data(),
+                       static_cast<int>(Quad.size()));
+    ++_drawCalls;
+}
+
+void Painter::ForgetOldTexts() {
+    if (_texts.size() <= TextCacheSize) {
+        return;
+    }
+    std::erase_if(_texts, [this](const auto& entry) {
+        return entry.second.lastUsed + TextFramesKept < _frame;
+    });
+    // Text that changes every frame (a counter running) would still fill it within the window.
+    if (_texts.size() > 4 * TextCacheSize) {
+        std::erase_if(_texts, [this](const auto& entry) { return entry.second.lastUsed < _frame; });
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/backends/sdl/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine::Sdl {
+
+// Turns a draw list into calls to one SDL renderer: a clear, then every command in order, each
+// run of triangles in a single geometry call. It keeps what is costly to make: sprite textures
+// loaded from assets/sprites/<name>.png (a sprite without a file is drawn as its flat colours),
+// one font per pixel size, and the textures of text it set recently. Text is set in white and
+// tinted by the vertex colours, so a label that fades or changes colour reuses its texture.
+class Painter {
+public:
+    // Text textures not used for this many frames are let go once the cache is large.
+    static constexpr std::uint64_t TextFramesKept = 120;
+    static constexpr std::size_t TextCacheSize = 256;
+
+    // The renderer stays the caller's and must outlive the painter.
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void Paint(const DrawList& frame);
+
+    std::size_t CachedTexts() const { return _texts.size(); }
+    int DrawCallsOfLastFrame() const { return _drawCalls; }
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct TextTexture {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Sprite(const std::string& name);
+    TTF_Font* Font(int pixelSize);
+    const TextTexture* Text(const TextRun& run);
+    void DrawText(const TextRun& run);
+    void ForgetOldTexts();
+
+    SDL_Renderer* _renderer;
+    std::optional<std::filesystem::path> _fontPath;
+    bool _fontMissingReported = false;
+    std::unordered_map<std::string, TexturePtr> _sprites;
+    std::unordered_map<int, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
+    std::unordered_map<std::string, TextTexture> _texts;
+    std::uint64_t _frame = 0;
+    int _drawCalls = 0;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace Engine {
+class ShapeRenderer;
+}
+
+namespace Engine::Sdl {
+
+// A flat piece of a shape's surface, a triangle or a quad, in the shape's own space (its centre
+// offset applied, the object's scale not). Normals are per corner, so that round shapes shade
+// smoothly across their pieces.
+struct SurfacePatch {
+    std::array<Vector3, 4> positions;
+    std::array<Vector3, 4> normals;
+    std::uint8_t count = 4;
+};
+
+// Cuts a shape into patches. Pieces are kept small in the world (`scale` is the object's scale)
+// so that drawing them back to front sorts a floor under what stands on it, piece by piece.
+// Round shapes use a fixed number of pieces around: enough to look round at phone sizes.
+class ShapeTessellation {
+public:
+    static constexpr int Segments = 16;
+    static constexpr int Bands = 10;
+    static constexpr int DiscSegments = 24;
+    // The largest side of a piece of a flat face, in world units.
+    static constexpr float LargestPiece = 0.5f;
+
+    // Replaces `out` with the shape's patches.
+    static void Tessellate(const ShapeRenderer& shape, Vector3 scale,
+                           std::vector<SurfacePatch>& out);
+    // Whether the shape is closed, so that pieces facing away from the camera are hidden.
+    static bool IsClosed(const ShapeRenderer& shape);
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,101 @@
+#include "platform/backends/sdl/UiDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/VertexColor.h"
+
+namespace Engine::Sdl {
+namespace {
+
+void AppendText(const UI::TextLabel& label, float screenHeight, DrawList& out) {
+    const Color32 color = UI::ToColor32(label.Color());
+    if (label.Text().empty() || color.a == 0) {
+        return;
+    }
+    const Handle<UI::RectTransform> rect = label.GetRectTransform();
+    if (!rect) {
+        return;
+    }
+    const std::array<Vector3, 4> corners = rect->WorldCorners();
+    float left = corners[0].x;
+    float right = corners[0].x;
+    float bottom = corners[0].y;
+    float top = corners[0].y;
+    for (const Vector3& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    TextRun run;
+    run.text = label.Text();
+    // The canvas scaler's factor, and any scale animated on the way, is in the world scale.
+    const float scale = std::fabs(label.GetTransform().LossyScale().y);
+    run.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * scale)));
+    run.color = color;
+    run.x = left;
+    run.y = screenHeight - top;
+    run.width = right - left;
+    run.height = top - bottom;
+    run.alignment = label.Alignment();
+    out.AddText(std::move(run));
+}
+
+}  // namespace
+
+void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
+    const float screenHeight = static_cast<float>(out.height);
+    if (const auto* label = dynamic_cast<const UI::TextLabel*>(&graphic)) {
+        AppendText(*label, screenHeight, out);
+        return;
+    }
+    const UI::UIMesh& mesh = graphic.Mesh();
+    if (mesh.triangles.empty()) {
+        return;
+    }
+    const bool seen = std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                  [](const UI::UIVertex& vertex) { return vertex.color.a != 0; });
+    if (!seen) {
+        return;
+    }
+    std::string texture;
+    if (const auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
+        if (const UI::SpritePtr sprite = image->ActiveSprite()) {
+            texture = sprite->name;
+        }
+    }
+    const Transform::Pose pose = graphic.GetTransform().WorldPose();
+    const std::size_t first = out.vertices.size();
+    for (const UI::UIVertex& vertex : mesh.vertices) {
+        const Vector3 world =
+            pose.position + pose.rotation * Vector3::Scale(pose.scale, vertex.position);
+        // Texture rows run downwards in the rasteriser and upwards in the user interface.
+        out.vertices.push_back(
+            {{world.x, screenHeight - world.y}, vertex.color, {vertex.uv0.x, 1.0f - vertex.uv0.y}});
+    }
+    out.AddTriangles(texture, first, mesh.triangles);
+}
+
+void AppendUserInterface(World& world, DrawList& out) {
+    for (const Handle<UI::Canvas>& canvas : UI::CanvasesInDrawOrder(world)) {
+        for (const Handle<UI::Graphic>& graphic : UI::GraphicsInDrawOrder(*canvas)) {
+            // Building one graphic's mesh runs mesh effects, which may switch others off.
+            if (graphic) {
+                AppendGraphic(*graphic, out);
+            }
+        }
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,233 @@
+#include "platform/backends/sdl/WorldDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/ui/VertexColor.h"
+
+namespace Engine::Sdl {
+namespace {
+
+// Towards the light, in the camera's space: up, to the left and from behind the viewer.
+const Vector3 LightDirection = Vector3{-0.45f, 0.6f, -0.66f}.Normalized();
+constexpr float Ambient = 0.42f;
+constexpr float Diffuse = 0.58f;
+// Light wraps this far past the edge of the lit side, so that sides turned away from the light
+// still differ by how far they are turned: a body in shadow keeps its shape.
+constexpr float Wrap = 0.35f;
+// What a mesh without colours of its own is drawn in.
+constexpr Engine::Color MeshGrey{0.8f, 0.8f, 0.8f, 1.0f};
+
+Engine::Color Shade(Engine::Color base, Vector3 viewNormal) {
+    const float facing = (Vector3::Dot(viewNormal, LightDirection) + Wrap) / (1.0f + Wrap);
+    const float light = Ambient + Diffuse * std::clamp(facing, 0.0f, 1.0f);
+    return {base.r * light, base.g * light, base.b * light, base.a};
+}
+
+// The normal through a transform that may stretch: divided by the scale, not multiplied.
+Vector3 NormalToWorld(const Transform::Pose& pose, Vector3 normal) {
+    auto inverse = [](float s) {
+        const float magnitude = std::max(std::fabs(s), 1e-6f);
+        return s < 0.0f ? -1.0f / magnitude : 1.0f / magnitude;
+    };
+    const Vector3 unscaled{normal.x * inverse(pose.scale.x), normal.y * inverse(pose.scale.y),
+                           normal.z * inverse(pose.scale.z)};
+    return (pose.rotation * unscaled).Normalized();
+}
+
+// Sutherland-Hodgman against the near plane: keeps what lies beyond it, cutting the edges that
+// cross it, with colours taken along.
+template <class Corner>
+std::size_t ClipToNearPlane(const Corner* in, std::size_t count, float nearPlane, Corner* out,
+                            std::size_t capacity) {
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Corner& from = in[i];
+        const Corner& to = in[(i + 1) % count];
+        const bool fromInside = from.view.z >= nearPlane;
+        const bool toInside = to.view.z >= nearPlane;
+        if (fromInside && written < capacity) {
+            out[written++] = from;
+        }
+        if (fromInside != toInside && written < capacity) {
+            const float t = (nearPlane - from.view.z) / (to.view.z - from.view.z);
+            out[written++] = {Vector3::Lerp(from.view, to.view, t),
+                              Engine::Color::Lerp(from.color, to.color, t)};
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
+void WorldDrawing::Append(World& world, const Camera& camera, Vector2 viewport, DrawList& out) {
+    Begin(ViewProjection::Of(camera, viewport));
+    for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            for (const Handle<Renderer>& renderer :
+                 scene->RootAt(i).GetComponentsInChildren<Renderer>()) {
+                if (!renderer->IsActiveAndEnabled()) {
+                    continue;
+                }
+                if (const auto* shape = dynamic_cast<const ShapeRenderer*>(renderer.Get())) {
+                    AddShape(*shape);
+                } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer.Get())) {
+                    AddMesh(*mesh);
+                }
+            }
+        }
+    }
+    Finish(out);
+}
+
+void WorldDrawing::Begin(const ViewProjection& view) {
+    _view = view;
+    _faces.clear();
+}
+
+void WorldDrawing::AddShape(const ShapeRenderer& shape) {
+    const ViewProjection& view = *_view;
+    const Transform::Pose pose = shape.GetTransform().WorldPose();
+    ShapeTessellation::Tessellate(shape, pose.scale, _patches);
+    const bool closed = ShapeTessellation::IsClosed(shape);
+    const bool billboard = shape.FacesCamera() && !closed;
+    const Engine::Color color = shape.Color();
+    // A shape that turns to the camera hangs from its centre; its pieces spread across the view.
+    const Vector3 anchor =
+        pose.position + pose.rotation * Vector3::Scale(pose.scale, shape.Center());
+    const Vector3 right = view.WorldRight() * pose.scale.x;
+    const Vector3 up = view.WorldUp() * pose.scale.y;
+
+    std::array<Corner, 4> corners;
+    for (const SurfacePatch& patch : _patches) {
+        Vector3 faceNormal;
+        Vector3 middle;
+        for (std::uint8_t i = 0; i < patch.count; ++i) {
+            Vector3 world;
+            Vector3 normal;
+            if (billboard) {
+                const Vector3 offset = patch.positions[i] - shape.Center();
+                world = anchor + right * offset.x + up * offset.y;
+                normal = {0.0f, 0.0f, -1.0f};
+            } else {
+                world =
+                    pose.position + pose.rotation * Vector3::Scale(pose.scale, patch.positions[i]);
+                normal = view.DirectionToView(NormalToWorld(pose, patch.normals[i]));
+            }
+            corners[i].view = view.ToView(world);
+            corners[i].color = shape.Lit() ? Shade(color, normal) : color;
+            faceNormal += normal;
+            middle += corners[i].view;
+        }
+        middle = middle / static_cast<float>(patch.count);
+        const bool facesAway = Vector3::Dot(faceNormal, view.RayTo(middle)) > 0.0f;
+        if (closed && facesAway) {
+            continue;
+        }
+        if (!closed && facesAway && shape.Lit()) {
+            // Seen from behind: lit as the side that is seen.
+            for (std::uint8_t i = 0; i < patch.count; ++i) {
+                corners[i].color = Shade(color, -faceNormal.Normalized());
+            }
+        }
+        AddFace(corners.data(), patch.count, shape.SortingOrder());
+    }
+}
+
+void WorldDrawing::AddMesh(const MeshRenderer& renderer) {
+    const Handle<MeshFilter> filter = renderer.GetComponent<MeshFilter>();
+    if (!filter || !filter->Mesh()) {
+        return;
+    }
+    const Mesh& mesh = *filter->Mesh();
+    const ViewProjection& view = *_view;
+    const Transform::Pose pose = renderer.GetTransform().WorldPose();
+    _meshVertices.clear();
+    for (const Vector3& vertex : mesh.Vertices()) {
+        _meshVertices.push_back(
+            view.ToView(pose.position + pose.rotation * Vector3::Scale(pose.scale, vertex)));
+    }
+    const std::vector<Color32>& colors = mesh.Colors32();
+    const std::vector<std::int32_t>& triangles = mesh.Triangles();
+    std::array<Corner, 3> corners;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto index = static_cast<std::size_t>(triangles[t + i]);
+            corners[i].view = _meshVertices[index];
+            corners[i].color = colors.empty() ? MeshGrey : UI::ToColor(colors[index]);
+        }
+        Vector3 normal =
+            Vector3::Cross(corners[1].view - corners[0].view, corners[2].view - corners[0].view)
+                .Normalized();
+        // A mesh's winding is its builder's business: both sides are drawn, lit as seen.
+        if (Vector3::Dot(normal, view.RayTo(corners[0].view)) > 0.0f) {
+            normal = -normal;
+        }
+        for (Corner& corner : corners) {
+            corner.color = Shade(corner.color, normal);
+        }
+        AddFace(corners.data(), corners.size(), 0);
+    }
+}
+
+void WorldDrawing::AddFace(const Corner* corners, std::size_t count, int sortingOrder) {
+    const ViewProjection& view = *_view;
+    std::array<Corner, MaxCorners> clipped;
+    const std::size_t kept =
+        ClipToNearPlane(corners, count, view.NearClipPlane(), clipped.data(), clipped.size());
+    if (kept < 3) {
+        return;
+    }
+    Face face;
+    face.sortingOrder = sortingOrder;
+    face.count = static_cast<std::uint8_t>(kept);
+    const Vector2 viewport = view.Viewport();
+    bool left = true;
+    bool right = true;
+    bool above = true;
+    bool below = true;
+    face.depth = clipped[0].view.z;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const Vector2 screen = view.ToScreen(clipped[i].view);
+        face.corners[i] = {screen, UI::ToColor32(clipped[i].color), {}};
+        face.depth = std::max(face.depth, clipped[i].view.z);
+        left = left && screen.x < 0.0f;
+        right = right && screen.x > viewport.x;
+        above = above && screen.y < 0.0f;
+        below = below && screen.y > viewport.y;
+    }
+    if (left || right || above || below) {
+        return;
+    }
+    _faces.push_back(face);
+}
+
+void WorldDrawing::Finish(DrawList& out) {
+    _keys.clear();
+    _keys.reserve(_faces.size());
+    for (std::size_t i = 0; i < _faces.size(); ++i) {
+        _keys.push_back({_faces[i].sortingOrder, _faces[i].depth, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_keys.begin(), _keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.index < b.index;
+    });
+    static const std::string Flat;
+    for (const SortKey& key : _keys) {
+        const Face& face = _faces[key.index];
+        out.AddPolygon(Flat, face.corners.data(), face.count);
+    }
+}
+
+}  // namespace Engine::Sdl

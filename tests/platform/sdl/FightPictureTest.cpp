@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "app/ScriptedPlayer.h"
+#include "game/fight/Fighter.h"
+#include "game/scenes/MainScene.h"
+#include "game/screens/GameWindow.h"
+#include "platform/backends/sdl/OffscreenTarget.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr int Width = 720;
+constexpr int Height = 1280;
+
+// The real game, played by the scripted player, drawn offscreen at the design resolution.
+class FightPictureTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    void SetUp() override {
+        _data = std::filesystem::temp_directory_path() /
+                ("boxing-fight-picture-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+        Engine::PlayerPrefs::SetDataDirectory(_data);
+        Engine::Application::Attach(world);
+        world.Service<Engine::UI::Screen>().SetSize(Width, Height);
+        world.SetFixedDeltaTime(Frame);
+        MainScene::Register(world);
+        world.LoadScene(MainScene::BuildIndex);
+    }
+
+    void TearDown() override {
+        Engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(_data);
+    }
+
+    template <class Condition>
+    bool PlayUntil(Condition done, float seconds = 120.0f) {
+        for (int frame = 0; frame < static_cast<int>(seconds / Frame); ++frame) {
+            if (done()) {
+                return true;
+            }
+            scriptedPlayer.BeforeFrame(world);
+            world.Step(Frame);
+        }
+        return done();
+    }
+
+    // The fighter that is (or is not) the player's, once the fight has set them up.
+    const Fighter* FindFighter(bool isPlayer) {
+        for (std::size_t i = 0; i < world.ActiveScene().RootCount(); ++i) {
+            for (const auto& fighter :
+                 world.ActiveScene().RootAt(i).GetComponentsInChildren<Fighter>()) {
+                if (fighter->IsPlayer() == isPlayer && fighter->config) {
+                    return fighter.Get();
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    Engine::World world;
+    Host::ScriptedPlayer scriptedPlayer{{{Fighter::PunchZone::Groin, Fighter::PunchZone::Head}}};
+
+private:
+    std::filesystem::path _data;
+};
+
+GameWindow* ShownFightScreen(Engine::World& world) {
+    for (Engine::Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
+        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+            for (const auto& window : scene->RootAt(i).GetComponentsInChildren<GameWindow>()) {
+                return window.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Green fill pixels along the middle row of a bar's fill rectangle.
+int FilledPixels(const Engine::Sdl::RgbaImage& picture, const Engine::UI::Image& fill) {
+    const std::array<Engine::Vector3, 4> corners =
+        fill.GetComponent<Engine::UI::RectTransform>()->WorldCorners();
+    const int left = static_cast<int>(corners[0].x);
+    const int right = static_cast<int>(corners[2].x);
+    const int row = Height - 1 - static_cast<int>((corners[0].y + corners[1].y) / 2.0f);
+    int green = 0;
+    for (int x = left; x <= right; ++x) {
+        const Engine::Color32 c = picture.At(x, row);
+        green += c.g > 120 && c.r < 100 && c.b < 100 ? 1 : 0;
+    }
+    return green;
+}
+
+const Engine::UI::Image& Fill(const GameWindow::FighterHealth& health) {
+    return *health.progressBarBackground->Owner().Find("Fill")->GetComponent<Engine::UI::Image>();
+}
+
+TEST_F(FightPictureTest, TheBarOfTheFighterWhoWasHitIsShorterByTheHealthLost) {
+    const Fighter* enemy = nullptr;
+    const Fighter* player = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        enemy = FindFighter(false);
+        player = FindFighter(true);
+        // Health is 0 until the fight starts.
+        return enemy != nullptr && player != nullptr && enemy->Health() > 0 &&
+               enemy->Health() < enemy->config->health;
+    }));
+    GameWindow* screen = ShownFightScreen(world);
+    ASSERT_NE(screen, nullptr);
+    // The bar runs down smoothly; the picture is taken once it has arrived.
+    ASSERT_TRUE(PlayUntil([&] {
+        return screen->enemyHealth.progressBar->Progress() == static_cast<float>(enemy->Health());
+    }));
+    world.Step(Frame);
+    ASSERT_EQ(player->Health(), player->config->health);
+
+    const Engine::Sdl::RgbaImage picture = Engine::Sdl::RenderToImage(world);
+    const int playerGreen = FilledPixels(picture, Fill(screen->playerHealth));
+    const int enemyGreen = FilledPixels(picture, Fill(screen->enemyHealth));
+    ASSERT_GT(playerGreen, 200);
+    const float expected =
+        static_cast<float>(enemy->Health()) / static_cast<float>(enemy->config->health);
+    EXPECT_LT(enemyGreen, playerGreen);
+    EXPECT_NEAR(static_cast<float>(enemyGreen) / static_cast<float>(playerGreen), expected, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "PictureTest.h"
+#include "platform/backends/sdl/DrawList.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr Color32 Background{0, 0, 0, 255};
+constexpr Color32 White{255, 255, 255, 255};
+
+bool Ink(Color32 c) {
+    return c.r > 100;
+}
+
+// A root canvas over the 200-pixel screen, no camera: what is drawn is the user interface alone.
+class UiDrawingTest : public PictureTest {
+protected:
+    void SetUp() override {
+        PictureTest::SetUp();
+        canvas = &world.CreateObject("Canvas");
+        UI::RectTransform::Of(*canvas);
+        canvas->AddComponent<UI::Canvas>();
+    }
+
+    // An element with its bottom-left corner at `corner` (pixels from the bottom left).
+    template <class Graphic>
+    Graphic& Element(Vector2 corner, Vector2 size, SceneObject* parent = nullptr) {
+        SceneObject& object = world.CreateObject("element", parent != nullptr ? parent : canvas);
+        auto& rect = UI::RectTransform::Of(object);
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(corner);
+        return object.AddComponent<Graphic>();
+    }
+
+    // Columns of one row of the picture with ink, as [first, last]; {-1, -1} when none.
+    static std::pair<int, int> InkSpan(const RgbaImage& picture, int rowFromTop) {
+        std::pair<int, int> span{-1, -1};
+        for (int x = 0; x < picture.width; ++x) {
+            if (Ink(picture.At(x, rowFromTop))) {
+                span.second = x;
+                if (span.first < 0) {
+                    span.first = x;
+                }
+            }
+        }
+        return span;
+    }
+
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(UiDrawingTest, TheBottomLeftOfTheCanvasIsTheBottomLeftOfThePicture) {
+    Element<UI::Image>({10, 20}, {40, 30}).SetColor({0, 1, 0, 1});
+    const RgbaImage picture = Picture();
+    // Rows count from the top: y 20..50 from the bottom is rows 150..179.
+    EXPECT_EQ(picture.At(12, 175), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(picture.At(48, 152), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(picture.At(12, 145), Background);
+    EXPECT_EQ(picture.At(12, 185), Background);
+    EXPECT_EQ(picture.At(55, 175), Background);
+}
+
+TEST_F(UiDrawingTest, ChildrenAndLaterCanvasesAreDrawnOnTop) {
+    UI::Image& parent = Element<UI::Image>({0, 0}, {100, 100});
+    parent.SetColor({1, 0, 0, 1});
+    Element<UI::Image>({25, 25}, {50, 50}, &parent.Owner()).SetColor({0, 0, 1, 1});
+    SceneObject& overlay = world.CreateObject("Overlay");
+    UI::RectTransform::Of(overlay);
+    overlay.AddComponent<UI::Canvas>().SetSortingOrder(5);
+    Element<UI::Image>({0, 0}, {10, 10}, &overlay).SetColor({0, 1, 0, 1});
+    // The first canvas sorts under the overlay even though it comes first in the scene.
+    canvas->GetComponent<UI::Canvas>()->SetSortingOrder(1);
+
+    const RgbaImage picture = Picture();
+    EXPECT_EQ(picture.At(50, 150), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(picture.At(90, 110), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(picture.At(5, 195), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(UiDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
+    UI::Image& bar = Element<UI::Image>({0, 100}, {200, 20});
+    bar.SetColor(Color::White());
+    bar.SetType(UI::ImageType::Filled);
+    bar.SetFillAmount(0.25f);
+    EXPECT_EQ(InkSpan(Picture(), 90), (std::pair{0, 49}));
+    bar.SetFillOrigin(UI::FillOrigin::Right);
+    EXPECT_EQ(InkSpan(Picture(), 90), (std::pair{150, 199}));
+    bar.SetFillAmount(0.0f);
+    EXPECT_EQ(InkSpan(Picture(), 90), (std::pair{-1, -1}));
+}
+
+TEST_F(UiDrawingTest, VertexAlphaBlendsOverWhatIsBeneath) {
+    Element<UI::Image>({0, 0}, {200, 200}).SetColor({1, 1, 1, 1});
+    Element<UI::Image>({0, 0}, {200, 200}).SetColor({0, 0, 0, 0.5f});
+    const Color32 grey = Picture().At(100, 100);
+    EXPECT_NEAR(grey.r, 128, 2);
+}
+
+TEST_F(UiDrawingTest, SpritesComeFromTheirPicturesAndAreTinted) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("boxing-sprites-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sprites");
+    {
+        // The sprite's picture: a 4-pixel square of pure red, made by the same painter.
+        OffscreenTarget target(4, 4);
+        DrawList red;
+        red.width = 4;
+        red.height = 4;
+        red.clearColor = {1, 0, 0, 1};
+        target.Paint(red);
+        ASSERT_EQ(target.SavePng(folder / "sprites" / "square.png"), "");
+    }
+    const std::filesystem::path assets = Assets::Root();
+    Assets::SetRoot(folder);
+
+    UI::Image& shown = Element<UI::Image>({0, 0}, {100, 100});
+    shown.SetSprite(UI::MakeSprite("square", {4, 4}));
+    UI::Image& tinted = Element<UI::Image>({100, 0}, {100, 100});
+    tinted.SetSprite(UI::MakeSprite("square", {4, 4}));
+    tinted.SetColor({0.5f, 0.5f, 0.5f, 1});
+    UI::Image& missing = Element<UI::Image>({0, 100}, {100, 100});
+    missing.SetSprite(UI::MakeSprite("no such sprite", {4, 4}));
+    const RgbaImage picture = Picture();
+    Assets::SetRoot(assets);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(picture.At(50, 150), (Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(picture.At(150, 150), {128, 0, 0, 255}));
+    // Without its picture a sprite is its flat colour, as an image without a sprite is.
+    EXPECT_EQ(picture.At(50, 50), White);
+}
+
+TEST_F(UiDrawingTest, CyrillicLettersAreSetAsThemselves) {
+    auto letter = [this](const std::string& text) {
+        UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
+        label.SetText(text);
+        label.SetFontSize(120);
+        label.SetAlignment(UI::TextAnchor::MiddleCenter);
+        RgbaImage picture = Picture();
+        world.DestroyImmediate(label.Owner());
+        return picture;
+    };
+    const RgbaImage zhe = letter("Ж");
+    const RgbaImage sha = letter("Ш");
+    // A character the font has no glyph for: the box every missing letter would be drawn as.
+    const RgbaImage missing = letter("\xEE\x80\x80");
+    EXPECT_GT(Count(zhe, Ink), 200);
+    EXPECT_GT(Count(sha, Ink), 200);
+    EXPECT_NE(zhe.pixels, sha.pixels);
+    EXPECT_NE(zhe.pixels, missing.pixels);
+}
+
+TEST_F(UiDrawingTest, TextIsPlacedByItsAlignmentAndScaledWithTheCanvas) {
+    UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
+    label.SetText("I");
+    label.SetFontSize(40);
+    label.SetAlignment(UI::TextAnchor::MiddleLeft);
+    auto inkColumns = [&] {
+        const RgbaImage picture = Picture();
+        std::pair<int, int> columns{Side, -1};
+        int rows = 0;
+        for (int y = 0; y < Side; ++y) {
+            const auto span = InkSpan(picture, y);
+            if (span.first >= 0) {
+                ++rows;
+                columns.first = std::min(columns.first, span.first);
+                columns.second = std::max(columns.second, span.second);
+            }
+        }
+        return std::pair{columns, rows};
+    };
+    const auto [left, leftRows] = inkColumns();
+    EXPECT_LT(left.second, 40);
+    label.SetAlignment(UI::TextAnchor::MiddleRight);
+    const auto [right, rightRows] = inkColumns();
+    EXPECT_GT(right.first, 160);
+    // The same letter at twice the scale stands about twice as tall.
+    label.SetAlignment(UI::TextAnchor::MiddleCenter);
+    canvas->GetTransform().SetLocalScale({2, 2, 1});
+    const auto [scaled, scaledRows] = inkColumns();
+    EXPECT_NEAR(static_cast<float>(scaledRows) / static_cast<float>(leftRows), 2.0f, 0.2f);
+    EXPECT_EQ(leftRows, rightRows);
+}
+
+TEST_F(UiDrawingTest, LongTextWrapsAtItsRectangle) {
+    UI::TextLabel& label = Element<UI::TextLabel>({20, 0}, {160, 200});
+    label.SetText("many words that never fit on a single line of this label");
+    label.SetFontSize(20);
+    label.SetAlignment(UI::TextAnchor::UpperCenter);
+    const RgbaImage picture = Picture();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < Side; ++y) {
+        const auto span = InkSpan(picture, y);
+        if (span.first >= 0) {
+            EXPECT_GE(span.first, 20);
+            EXPECT_LE(span.second, 180);
+        }
+        if (span.first >= 0 && !inLine) {
+            ++lines;
+        }
+        inLine = span.first >= 0;
+    }
+    EXPECT_GE(lines, 3);
+}
+
+}  // namespace
+}  // namespace Engine::Sdl
