@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// `boxing --screenshot` as a process: what it writes, what it says and how it exits.
+namespace {
+
+class ScreenshotRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("boxing-shot-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The exit code; what the program wrote to stderr goes to `errors`.
+    int Boxing(const std::string& arguments, std::string* errors = nullptr) const {
+        const std::filesystem::path stderrFile = folder / "stderr.txt";
+        // No display at all: the offscreen driver must not need one.
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BOXING_BINARY_DIR) +
+            "/src/app/boxing --data-dir '" + (folder / "data").string() + "' " + arguments +
+            " >/dev/null 2>'" + stderrFile.string() + "'";
+        const int status = std::system(command.c_str());
+        if (errors != nullptr) {
+            std::ifstream in(stderrFile);
+            errors->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // Width and height from a PNG file's header, or {0, 0} when it is not one.
+    static std::pair<int, int> PngSize(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::array<unsigned char, 24> header{};
+        in.read(reinterpret_cast<char*>(header.data()), header.size());
+        constexpr std::array<unsigned char, 8> Signature{0x89, 'P',  'N',  'G',
+                                                         '\r', '\n', 0x1A, '\n'};
+        if (!in || !std::equal(Signature.begin(), Signature.end(), header.begin())) {
+            return {0, 0};
+        }
+        auto number = [&](std::size_t at) {
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                   header[at + 3];
+        };
+        return {number(16), number(20)};
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ScreenshotRunTest, WritesTheLastFrameAsAPortraitPng) {
+    const std::filesystem::path shot = folder / "shot.png";
+    std::string errors;
+    EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "' --frames 5 --reset", &errors), 0)
+        << errors;
+    EXPECT_EQ(PngSize(shot), (std::pair{720, 1280}));
+}
+
+TEST_F(ScreenshotRunTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
+    const std::filesystem::path shot = folder / "no such folder" / "shot.png";
+    std::string errors;
+    EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "'", &errors), 1);
+    EXPECT_NE(errors.find(shot.string()), std::string::npos) << errors;
+}
+
+TEST_F(ScreenshotRunTest, BadOrMisplacedOptionsAreRefused) {
+    struct Case {
+        const char* arguments;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"--screenshot", "--screenshot"}, Case{"--screenshot x.png --frames 0", "--frames"},
+          Case{"--screenshot x.png --frames many", "--frames"}, Case{"--frames 3", "--frames"},
+          Case{"--screenshot x.png --headless", "--screenshot"}}) {
+        SCOPED_TRACE(c.arguments);
+        std::string errors;
+        EXPECT_EQ(Boxing(c.arguments, &errors), 2);
+        EXPECT_EQ(errors.rfind(std::string("boxing: ") + c.named, 0), 0u) << errors;
+    }
+}
+
+}  // namespace
