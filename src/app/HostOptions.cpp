@@ -153,7 +153,8 @@ std::string Usage() {
            "  --data-dir DIR      keep the preferences in DIR instead of the user's data folder\n"
            "  --reset             forget the stored preferences before starting\n"
            "  --screenshot FILE   draw the game offscreen, no display needed, with the scripted\n"
-           "                      player of --headless, and write the last frame to FILE (PNG)\n"
+           "                      player of --headless, and write the last frame to FILE (PNG);\n"
+           "                      the player leaves the result of the last fight on the screen\n"
            "  --frames N          with --screenshot: the frames to run first, at 1/60 s each\n"
            "                      (default 1)\n"
            "  --help              this text\n";

@@ -107,7 +107,11 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         for (int frame = 0; frame < options.frames && !world.QuitRequested(); ++frame) {
             // Only the last frame is painted; the others need no picture.
             capture.SetEnabled(frame + 1 == options.frames);
-            player.BeforeFrame(world);
+            // Headless ends on the last fight's result; here the player stops at it instead, so
+            // that the result stays on the screen.
+            if (player.ResultsSeen() < options.fights) {
+                player.BeforeFrame(world);
+            }
             world.Step(FixedFrameSeconds);
         }
         if (capture.Captured() == 0) {

@@ -12,7 +12,8 @@ int RunWindowed(const Options& options, std::ostream& trace, std::ostream& error
 
 // Runs scene 0 offscreen at the fixed step of 1/60 s with the scripted player at the controls, as
 // headless does, for `options.frames` frames (fewer if the game quits), and writes the last frame
-// drawn to `options.screenshot` as PNG. Returns the process's exit code.
+// drawn to `options.screenshot` as PNG. The player leaves the result of the last of
+// `options.fights` on the screen. Returns the process's exit code.
 int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors);
 
 }  // namespace Host
