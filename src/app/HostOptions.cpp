@@ -1,5 +1,7 @@
 #include "app/HostOptions.h"
 
+#include "base/localization/SystemLanguage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -121,6 +123,16 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             }
             options.frames = *frames;
             framesGiven = true;
+        } else if (argument == "--lang") {
+            const auto text = value();
+            BaseModule::Localization::SystemLanguage language{};
+            if (!text || !BaseModule::Localization::TryParseLanguage(*text, language)) {
+                result.error =
+                    "--lang: expected a language code such as ru or en, or a language name" +
+                    (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                return result;
+            }
+            options.language = *text;
         } else {
             result.error = "unknown argument '" + argument + "'";
             return result;
@@ -157,6 +169,9 @@ std::string Usage() {
            "                      the player leaves the result of the last fight on the screen\n"
            "  --frames N          with --screenshot: the frames to run first, at 1/60 s each\n"
            "                      (default 1)\n"
+           "  --lang LANG         the language of the texts, in place of the system's: ru, en, or "
+           "a\n"
+           "                      language name such as Russian, Ukrainian or German\n"
            "  --help              this text\n";
 }
 

@@ -27,6 +27,8 @@ struct Options {
     // Offscreen: run `frames` frames and write the last one to this PNG file.
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
+    // In place of the system locale's language: a code ("ru", "en") or a language name ("German").
+    std::optional<std::string> language;
 };
 
 struct ParseResult {

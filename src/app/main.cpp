@@ -5,6 +5,7 @@
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
 #include "app/WindowHost.h"
+#include "base/localization/DeviceLanguage.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << Host::Usage();
         return 0;
+    }
+    if (options.language) {
+        BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }
     if (options.screenshot) {
         return Host::RunScreenshot(options, std::cout, std::cerr);

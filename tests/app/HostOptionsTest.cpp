@@ -56,7 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
                                            BadArguments{{"--moves", "head/nose"}, "--moves"},
                                            BadArguments{{"--moves", "head/chest,"}, "--moves"},
                                            BadArguments{{"--data-dir"}, "--data-dir"},
+                                           BadArguments{{"--lang", "klingon"}, "'klingon'"},
+                                           BadArguments{{"--lang"}, "--lang"},
                                            BadArguments{{"--jump"}, "'--jump'"}));
+
+TEST(HostOptionsTest, LanguageByCodeOrName) {
+    for (const char* language : {"ru", "EN", "Ukrainian", "german"}) {
+        const ParseResult parsed = ParseOptions({"--lang", language});
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(parsed.options.language, std::string(language));
+    }
+}
 
 }  // namespace
 }  // namespace Host
