@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "base/tools/camera/CameraResizer.h"
 #include "game/fight/FighterController.h"
 #include "game/fight/FighterIdleSMB.h"
+#include "game/fight/ZoneIconView.h"
 #include "game/scenes/FighterBody.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -103,6 +105,27 @@ void BuildCamera(Engine::World& world) {
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.SetFieldOfView(60.0f);
     camera.SetBackgroundColor({0.05f, 0.05f, 0.08f, 1.0f});
+    // Keeps the ring's width in view on screens narrower than the design, and the field of view
+    // at least the design's on wider ones.
+    auto& resizer = object.AddComponent<BaseModule::Tools::Camera::CameraResizer>();
+    resizer.SetDefaultResolution({720.0f, 1280.0f});
+    resizer.SetDefaultSize(60.0f);
+}
+
+// The zone icon over a fighter, on the camera's side of it, shown and placed by the fighter's own
+// state machine.
+void AddZoneIcon(Engine::World& world, Engine::SceneObject& fight, const Fighter& fighter) {
+    Engine::SceneObject& icon = world.CreateObject("ZoneIcon", &fight);
+    const Vector3 at = fighter.GetTransform().Position();
+    icon.GetTransform().SetLocalPosition({at.x, 1.4f, at.z - 0.45f});
+    auto& disc = icon.AddComponent<Engine::ShapeRenderer>();
+    disc.SetShape(Engine::ShapeType::Disc);
+    disc.SetRadius(0.16f);
+    disc.SetFacesCamera(true);
+    disc.SetLit(false);
+    disc.SetSortingOrder(20);
+    disc.SetColor(Engine::Color::Clear());
+    icon.AddComponent<ZoneIconView>().animator = fighter.animator;
 }
 
 Fighter& MakeFighter(Engine::World& world, Engine::SceneObject& container, std::string name,
@@ -149,6 +172,8 @@ FightObjects BuildFight(Engine::World& world, const FightSetup& setup) {
     Fighter& enemy = MakeFighter(world, enemyContainer, "Pers2_ragdoll", setup.enemy,
                                  setup.throwForce, EnemyLook);
 
+    AddZoneIcon(world, fight, player);
+    AddZoneIcon(world, fight, enemy);
     BuildCamera(world);
 
     GameController& controller = fight.AddComponent<GameController>();

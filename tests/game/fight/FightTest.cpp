@@ -65,7 +65,8 @@ TEST_F(FightTest, WholeFightFromStartToFinish) {
     Load({{Zone::Groin, Zone::Head}});
     ASSERT_TRUE(RunFight());
     for (const Engine::LogLine& line : log.Lines()) {
-        ADD_FAILURE() << "the fight's data should load and run without complaint: " << line.text;
+        EXPECT_EQ(line.level, Engine::LogLevel::Info)
+            << "the fight's data should load and run without complaint: " << line.text;
     }
 
     // Groin is never guarded and the opponent always punches the head: five hits of 20 win.

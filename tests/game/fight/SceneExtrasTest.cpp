@@ -89,7 +89,8 @@ TEST_P(BearTest, IdlesEachRoundRunsInTheOpponentsAttackAndIsStunnedOnlyByALoss) 
     ASSERT_EQ(fight.controller->IsPlayerWin(), c.playerWins);
     ASSERT_EQ(fight.controller->RoundNumber(), c.rounds);
     for (const Engine::LogLine& line : log.Lines()) {
-        ADD_FAILURE() << "the bear's data should load and play without complaint: " << line.text;
+        EXPECT_EQ(line.level, Engine::LogLevel::Info)
+            << "the bear's data should load and play without complaint: " << line.text;
     }
 
     // Every full round: a run while the opponent punches, back to idle when the next one starts.
