@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/DrawList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine::Sdl {
@@ -12,13 +13,16 @@ void DrawList::Clear() {
     commands.clear();
 }
 
-TriangleBatch& DrawList::BatchFor(const std::string& texture) {
-    if (!commands.empty() && commands.back().kind == Kind::Triangles &&
-        batches[commands.back().index].texture == texture) {
-        return batches[commands.back().index];
+TriangleBatch& DrawList::BatchFor(const std::string& texture, bool blended) {
+    if (!commands.empty() && commands.back().kind == Kind::Triangles) {
+        TriangleBatch& last = batches[commands.back().index];
+        if (last.texture == texture && last.blended == blended) {
+            return last;
+        }
     }
     TriangleBatch batch;
     batch.texture = texture;
+    batch.blended = blended;
     batch.firstIndex = static_cast<std::uint32_t>(indices.size());
     commands.push_back({Kind::Triangles, static_cast<std::uint32_t>(batches.size())});
     batches.push_back(std::move(batch));
@@ -30,7 +34,10 @@ void DrawList::AddPolygon(const std::string& texture, const DrawVertex* corners,
     if (count < 3) {
         return;
     }
-    TriangleBatch& batch = BatchFor(texture);
+    const bool blended = !texture.empty() ||
+                         std::any_of(corners, corners + count,
+                                     [](const DrawVertex& corner) { return corner.color.a < 255; });
+    TriangleBatch& batch = BatchFor(texture, blended);
     const auto first = static_cast<std::int32_t>(vertices.size());
     vertices.insert(vertices.end(), corners, corners + count);
     for (std::size_t i = 1; i + 1 < count; ++i) {
@@ -46,7 +53,11 @@ void DrawList::AddTriangles(const std::string& texture, std::size_t firstVertex,
     if (triangles.empty()) {
         return;
     }
-    TriangleBatch& batch = BatchFor(texture);
+    const bool blended =
+        !texture.empty() ||
+        std::any_of(vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex), vertices.end(),
+                    [](const DrawVertex& vertex) { return vertex.color.a < 255; });
+    TriangleBatch& batch = BatchFor(texture, blended);
     const auto first = static_cast<std::int32_t>(firstVertex);
     for (const std::uint32_t index : triangles) {
         indices.push_back(first + static_cast<std::int32_t>(index));

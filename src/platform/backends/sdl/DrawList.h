@@ -23,6 +23,9 @@ struct DrawVertex {
 struct TriangleBatch {
     // A sprite's name; empty for flat colour.
     std::string texture;
+    // Whether any corner is see-through. Opaque runs are drawn without blending, which the
+    // software rasteriser does several times faster.
+    bool blended = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -72,7 +75,7 @@ struct DrawList {
     std::size_t TriangleCount() const { return indices.size() / 3; }
 
 private:
-    TriangleBatch& BatchFor(const std::string& texture);
+    TriangleBatch& BatchFor(const std::string& texture, bool blended);
 };
 
 }  // namespace Engine::Sdl

@@ -55,7 +55,6 @@ void Painter::Paint(const DrawList& frame) {
     const Engine::Color clear = frame.clearColor;
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), 255);
     SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (frame.vertices.empty() && frame.texts.empty()) {
         return;
     }
@@ -71,6 +70,8 @@ void Painter::Paint(const DrawList& frame) {
             continue;
         }
         SDL_Texture* texture = batch.texture.empty() ? nullptr : Sprite(batch.texture);
+        SDL_SetRenderDrawBlendMode(_renderer,
+                                   batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         constexpr int Stride = sizeof(DrawVertex);
         SDL_RenderGeometryRaw(_renderer, texture, &vertices->position.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&vertices->color), Stride,

@@ -69,7 +69,8 @@ void AddRectangle(Vector3 middle, Vector3 u, Vector3 v, Vector3 normal, int piec
     }
 }
 
-void AddBox(const ShapeRenderer& shape, Vector3 scale, std::vector<SurfacePatch>& out) {
+void AddBox(const ShapeRenderer& shape, Vector3 scale, std::vector<SurfacePatch>& out,
+            const ShapeTessellation::FaceFilter& keepFace) {
     const Vector3 size = shape.Size();
     const Vector3 worldSize =
         Vector3::Scale(size, {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
@@ -83,6 +84,9 @@ void AddBox(const ShapeRenderer& shape, Vector3 scale, std::vector<SurfacePatch>
         for (const float side : {-1.0f, 1.0f}) {
             const Vector3 normal = Axis(axis) * side;
             const Vector3 middle = shape.Center() + normal * (Component(size, axis) * 0.5f);
+            if (keepFace && !keepFace(middle, normal)) {
+                continue;
+            }
             AddRectangle(middle, u, v, normal, piecesU, piecesV, out);
         }
     }
@@ -200,11 +204,11 @@ void AddDisc(const ShapeRenderer& shape, std::vector<SurfacePatch>& out) {
 }  // namespace
 
 void ShapeTessellation::Tessellate(const ShapeRenderer& shape, Vector3 scale,
-                                   std::vector<SurfacePatch>& out) {
+                                   std::vector<SurfacePatch>& out, const FaceFilter& keepFace) {
     out.clear();
     switch (shape.Shape()) {
         case ShapeType::Box:
-            AddBox(shape, scale, out);
+            AddBox(shape, scale, out, keepFace);
             break;
         case ShapeType::Sphere:
             AddRound(shape.Center(), shape.Radius(), 0.0f, 1, out);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -32,9 +33,13 @@ public:
     // The largest side of a piece of a flat face, in world units.
     static constexpr float LargestPiece = 0.5f;
 
+    // Asked of each flat face of a box, before it is cut into pieces: whether it is drawn at all
+    // (a face turned away from the camera is not). Centre and normal in the shape's own space.
+    using FaceFilter = std::function<bool(Vector3 center, Vector3 normal)>;
+
     // Replaces `out` with the shape's patches.
     static void Tessellate(const ShapeRenderer& shape, Vector3 scale,
-                           std::vector<SurfacePatch>& out);
+                           std::vector<SurfacePatch>& out, const FaceFilter& keepFace = {});
     // Whether the shape is closed, so that pieces facing away from the camera are hidden.
     static bool IsClosed(const ShapeRenderer& shape);
 };

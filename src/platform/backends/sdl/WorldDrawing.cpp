@@ -30,16 +30,50 @@ Engine::Color Shade(Engine::Color base, Vector3 viewNormal) {
     return {base.r * light, base.g * light, base.b * light, base.a};
 }
 
-// The normal through a transform that may stretch: divided by the scale, not multiplied.
-Vector3 NormalToWorld(const Transform::Pose& pose, Vector3 normal) {
-    auto inverse = [](float s) {
-        const float magnitude = std::max(std::fabs(s), 1e-6f);
-        return s < 0.0f ? -1.0f / magnitude : 1.0f / magnitude;
-    };
-    const Vector3 unscaled{normal.x * inverse(pose.scale.x), normal.y * inverse(pose.scale.y),
-                           normal.z * inverse(pose.scale.z)};
-    return (pose.rotation * unscaled).Normalized();
+float InverseScale(float s) {
+    const float magnitude = std::max(std::fabs(s), 1e-6f);
+    return s < 0.0f ? -1.0f / magnitude : 1.0f / magnitude;
 }
+
+// From a shape's own space straight into the camera's: the object's pose and the camera's turn
+// folded into three columns and an origin, so that each corner costs a few multiplications
+// rather than two rotations. Normals go through the inverse scale, as stretching tilts them the
+// other way.
+struct LocalToView {
+    Vector3 x, y, z, origin;
+    Vector3 normalX, normalY, normalZ;
+
+    Vector3 Point(Vector3 p) const { return x * p.x + y * p.y + z * p.z + origin; }
+    Vector3 Normal(Vector3 n) const {
+        return (normalX * n.x + normalY * n.y + normalZ * n.z).Normalized();
+    }
+
+    static LocalToView Of(const Transform::Pose& pose, const ViewProjection& view) {
+        const Vector3 axisX = view.DirectionToView(pose.rotation * Vector3::Right());
+        const Vector3 axisY = view.DirectionToView(pose.rotation * Vector3::Up());
+        const Vector3 axisZ = view.DirectionToView(pose.rotation * Vector3::Forward());
+        return {axisX * pose.scale.x,
+                axisY * pose.scale.y,
+                axisZ * pose.scale.z,
+                view.ToView(pose.position),
+                axisX * InverseScale(pose.scale.x),
+                axisY * InverseScale(pose.scale.y),
+                axisZ * InverseScale(pose.scale.z)};
+    }
+
+    // Laid across the view about `center`, whichever way the object is turned: what faces the
+    // camera. Its scale still applies.
+    static LocalToView FacingCamera(const Transform::Pose& pose, Vector3 center,
+                                    const ViewProjection& view) {
+        const Vector3 anchor =
+            view.ToView(pose.position + pose.rotation * Vector3::Scale(pose.scale, center));
+        const Vector3 axisX{pose.scale.x, 0.0f, 0.0f};
+        const Vector3 axisY{0.0f, pose.scale.y, 0.0f};
+        const Vector3 axisZ{0.0f, 0.0f, pose.scale.z};
+        const Vector3 toward{0.0f, 0.0f, -1.0f};
+        return {axisX, axisY, axisZ, anchor - Vector3::Scale(pose.scale, center), {}, {}, toward};
+    }
+};
 
 // Sutherland-Hodgman against the near plane: keeps what lies beyond it, cutting the edges that
 // cross it, with colours taken along.
@@ -94,35 +128,26 @@ void WorldDrawing::Begin(const ViewProjection& view) {
 void WorldDrawing::AddShape(const ShapeRenderer& shape) {
     const ViewProjection& view = *_view;
     const Transform::Pose pose = shape.GetTransform().WorldPose();
-    ShapeTessellation::Tessellate(shape, pose.scale, _patches);
     const bool closed = ShapeTessellation::IsClosed(shape);
-    const bool billboard = shape.FacesCamera() && !closed;
+    const LocalToView toView = shape.FacesCamera() && !closed
+                                   ? LocalToView::FacingCamera(pose, shape.Center(), view)
+                                   : LocalToView::Of(pose, view);
+    // A flat face of a box turned away is dropped before it is cut into pieces.
+    ShapeTessellation::Tessellate(shape, pose.scale, _patches, [&](Vector3 center, Vector3 normal) {
+        const Vector3 middle = toView.Point(center);
+        return Vector3::Dot(toView.Normal(normal), view.RayTo(middle)) <= 0.0f;
+    });
     const Engine::Color color = shape.Color();
-    // A shape that turns to the camera hangs from its centre; its pieces spread across the view.
-    const Vector3 anchor =
-        pose.position + pose.rotation * Vector3::Scale(pose.scale, shape.Center());
-    const Vector3 right = view.WorldRight() * pose.scale.x;
-    const Vector3 up = view.WorldUp() * pose.scale.y;
 
     std::array<Corner, 4> corners;
+    std::array<Vector3, 4> normals;
     for (const SurfacePatch& patch : _patches) {
         Vector3 faceNormal;
         Vector3 middle;
         for (std::uint8_t i = 0; i < patch.count; ++i) {
-            Vector3 world;
-            Vector3 normal;
-            if (billboard) {
-                const Vector3 offset = patch.positions[i] - shape.Center();
-                world = anchor + right * offset.x + up * offset.y;
-                normal = {0.0f, 0.0f, -1.0f};
-            } else {
-                world =
-                    pose.position + pose.rotation * Vector3::Scale(pose.scale, patch.positions[i]);
-                normal = view.DirectionToView(NormalToWorld(pose, patch.normals[i]));
-            }
-            corners[i].view = view.ToView(world);
-            corners[i].color = shape.Lit() ? Shade(color, normal) : color;
-            faceNormal += normal;
+            corners[i].view = toView.Point(patch.positions[i]);
+            normals[i] = toView.Normal(patch.normals[i]);
+            faceNormal += normals[i];
             middle += corners[i].view;
         }
         middle = middle / static_cast<float>(patch.count);
@@ -130,11 +155,10 @@ void WorldDrawing::AddShape(const ShapeRenderer& shape) {
         if (closed && facesAway) {
             continue;
         }
-        if (!closed && facesAway && shape.Lit()) {
-            // Seen from behind: lit as the side that is seen.
-            for (std::uint8_t i = 0; i < patch.count; ++i) {
-                corners[i].color = Shade(color, -faceNormal.Normalized());
-            }
+        for (std::uint8_t i = 0; i < patch.count; ++i) {
+            // A flat shape seen from behind is lit as the side that is seen.
+            corners[i].color =
+                !shape.Lit() ? color : Shade(color, facesAway ? -normals[i] : normals[i]);
         }
         AddFace(corners.data(), patch.count, shape.SortingOrder());
     }
