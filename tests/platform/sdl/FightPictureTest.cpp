@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ScriptedPlayer.h"
+#include "app/ShownWindow.h"
 #include "game/fight/Fighter.h"
 #include "game/scenes/MainScene.h"
 #include "game/screens/GameWindow.h"
@@ -79,17 +80,6 @@ private:
     std::filesystem::path _data;
 };
 
-GameWindow* ShownFightScreen(Engine::World& world) {
-    for (Engine::Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            for (const auto& window : scene->RootAt(i).GetComponentsInChildren<GameWindow>()) {
-                return window.Get();
-            }
-        }
-    }
-    return nullptr;
-}
-
 // Green fill pixels along the middle row of a bar's fill rectangle.
 int FilledPixels(const Engine::Sdl::RgbaImage& picture, const Engine::UI::Image& fill) {
     const std::array<Engine::Vector3, 4> corners =
@@ -119,7 +109,7 @@ TEST_F(FightPictureTest, TheBarOfTheFighterWhoWasHitIsShorterByTheHealthLost) {
         return enemy != nullptr && player != nullptr && enemy->Health() > 0 &&
                enemy->Health() < enemy->config->health;
     }));
-    GameWindow* screen = ShownFightScreen(world);
+    GameWindow* screen = Host::ShownWindow<GameWindow>();
     ASSERT_NE(screen, nullptr);
     // The bar runs down smoothly; the picture is taken once it has arrived.
     ASSERT_TRUE(PlayUntil([&] {

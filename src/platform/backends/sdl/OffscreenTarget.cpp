@@ -48,9 +48,6 @@ OffscreenTarget::OffscreenTarget(int width, int height) : _state(std::make_uniqu
     state.session = std::make_unique<SdlSession>(offscreenDriver ? SdlSession::Video::Offscreen
                                                                  : SdlSession::Video::None);
     if (offscreenDriver) {
-        // The window's own memory as its picture. Left to itself SDL would put a GPU renderer
-        // behind it, which here is a software emulation of one: twice the work for each frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         state.window = SDL_CreateWindow("boxing", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                         width, height, SDL_WINDOW_HIDDEN);
         if (state.window != nullptr) {

@@ -47,6 +47,9 @@ SdlSession::SdlSession(Video video) : _video(video) {
         if (_video == Video::Offscreen) {
             // Over whatever the environment asks for: offscreen means no display at all.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+            // A window's picture in its own memory. Left to itself SDL would put a GPU renderer
+            // behind it, which here is a software emulation of one: twice the work each frame.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             const std::runtime_error error = Failure("SDL video could not start");
@@ -74,6 +77,11 @@ SdlSession::~SdlSession() {
     }
     if (_video != Video::None) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (_video == Video::Offscreen && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        // A window on the display opened later is the display's again.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
