@@ -62,16 +62,15 @@ struct LocalToView {
     }
 
     // Laid across the view about `center`, whichever way the object is turned: what faces the
-    // camera. Its scale still applies.
+    // camera has the view's own axes. Its scale still applies.
     static LocalToView FacingCamera(const Transform::Pose& pose, Vector3 center,
                                     const ViewProjection& view) {
         const Vector3 anchor =
             view.ToView(pose.position + pose.rotation * Vector3::Scale(pose.scale, center));
-        const Vector3 axisX{pose.scale.x, 0.0f, 0.0f};
-        const Vector3 axisY{0.0f, pose.scale.y, 0.0f};
-        const Vector3 axisZ{0.0f, 0.0f, pose.scale.z};
-        const Vector3 toward{0.0f, 0.0f, -1.0f};
-        return {axisX, axisY, axisZ, anchor - Vector3::Scale(pose.scale, center), {}, {}, toward};
+        return {{pose.scale.x, 0.0f, 0.0f}, {0.0f, pose.scale.y, 0.0f},
+                {0.0f, 0.0f, pose.scale.z}, anchor - Vector3::Scale(pose.scale, center),
+                Vector3::Right(),           Vector3::Up(),
+                Vector3::Forward()};
     }
 };
 
@@ -101,7 +100,8 @@ std::size_t ClipToNearPlane(const Corner* in, std::size_t count, float nearPlane
 }  // namespace
 
 void WorldDrawing::Append(World& world, const Camera& camera, Vector2 viewport, DrawList& out) {
-    Begin(ViewProjection::Of(camera, viewport));
+    _view = ViewProjection::Of(camera, viewport);
+    _faces.clear();
     for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {
             for (const Handle<Renderer>& renderer :
@@ -118,11 +118,6 @@ void WorldDrawing::Append(World& world, const Camera& camera, Vector2 viewport, 
         }
     }
     Finish(out);
-}
-
-void WorldDrawing::Begin(const ViewProjection& view) {
-    _view = view;
-    _faces.clear();
 }
 
 void WorldDrawing::AddShape(const ShapeRenderer& shape) {

@@ -33,13 +33,6 @@ public:
     static constexpr std::size_t MaxCorners = 8;
 
     void Append(World& world, const Camera& camera, Vector2 viewport, DrawList& out);
-    // For one camera and one set of renderers, without looking them up in a world.
-    void Begin(const ViewProjection& view);
-    void AddShape(const ShapeRenderer& shape);
-    void AddMesh(const MeshRenderer& mesh);
-    void Finish(DrawList& out);
-
-    std::size_t PiecesDrawn() const { return _faces.size(); }
 
 private:
     struct Corner {
@@ -58,7 +51,10 @@ private:
         std::uint32_t index;
     };
 
+    void AddShape(const ShapeRenderer& shape);
+    void AddMesh(const MeshRenderer& mesh);
     void AddFace(const Corner* corners, std::size_t count, int sortingOrder);
+    void Finish(DrawList& out);
 
     std::optional<ViewProjection> _view;
     std::vector<SurfacePatch> _patches;
