@@ -10,6 +10,7 @@
 #include "game/fight/FighterIdleSMB.h"
 #include "game/fight/ZoneIconView.h"
 #include "game/scenes/FighterBody.h"
+#include "game/scenes/SceneShapes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/SceneObject.h"
@@ -51,18 +52,11 @@ constexpr FighterBody::Look EnemyLook{{0.76f, 0.54f, 0.4f, 1.0f},
                                       {0.16f, 0.34f, 0.9f, 1.0f},
                                       {0.95f, 0.95f, 0.95f, 1.0f}};
 
-Engine::ShapeRenderer& Shape(Engine::SceneObject& object, Engine::ShapeType type, Color color) {
-    auto& shape = object.AddComponent<Engine::ShapeRenderer>();
-    shape.SetShape(type);
-    shape.SetColor(color);
-    return shape;
-}
-
 Engine::ShapeRenderer& Block(Engine::World& world, Engine::SceneObject& parent, const char* name,
                              Vector3 position, Vector3 size, Color color) {
     Engine::SceneObject& object = world.CreateObject(name, &parent);
     object.GetTransform().SetLocalPosition(position);
-    auto& shape = Shape(object, Engine::ShapeType::Box, color);
+    auto& shape = AddShape(object, Engine::ShapeType::Box, color);
     shape.SetSize(size);
     return shape;
 }
@@ -155,7 +149,7 @@ FightObjects BuildFight(Engine::World& world, const FightSetup& setup) {
     Engine::SceneObject& ring = world.CreateObject("Ring", &fight);
     ring.GetTransform().SetLocalPosition({0.0f, -0.1f, 0.0f});
     ring.AddComponent<Engine::BoxCollider>().SetSize(FloorSize);
-    auto& apron = Shape(ring, Engine::ShapeType::Box, Apron);
+    auto& apron = AddShape(ring, Engine::ShapeType::Box, Apron);
     apron.SetSize(FloorSize);
     apron.SetSortingOrder(-2);
     DressRing(world, ring);

@@ -1,5 +1,6 @@
 #include "game/scenes/FighterBody.h"
 
+#include "game/scenes/SceneShapes.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -26,23 +27,15 @@ Engine::Rigidbody& Part(Engine::World& world, Engine::SceneObject& fighter, std:
     return body;
 }
 
-Engine::ShapeRenderer& Shape(Engine::SceneObject& object, Engine::ShapeType type,
-                             Engine::Color color) {
-    auto& shape = object.AddComponent<Engine::ShapeRenderer>();
-    shape.SetShape(type);
-    shape.SetColor(color);
-    return shape;
-}
-
 // A collider and a shape of the same size beside it, so that what is seen is what is hit.
 void Box(Engine::Rigidbody& body, Vector3 size, Engine::Color color) {
     body.Owner().AddComponent<Engine::BoxCollider>().SetSize(size);
-    Shape(body.Owner(), Engine::ShapeType::Box, color).SetSize(size);
+    AddShape(body.Owner(), Engine::ShapeType::Box, color).SetSize(size);
 }
 
 void Sphere(Engine::Rigidbody& body, float radius, Engine::Color color) {
     body.Owner().AddComponent<Engine::SphereCollider>().SetRadius(radius);
-    Shape(body.Owner(), Engine::ShapeType::Sphere, color).SetRadius(radius);
+    AddShape(body.Owner(), Engine::ShapeType::Sphere, color).SetRadius(radius);
 }
 
 void Capsule(Engine::Rigidbody& body, float radius, float height, int axis, Engine::Color color) {
@@ -50,7 +43,7 @@ void Capsule(Engine::Rigidbody& body, float radius, float height, int axis, Engi
     capsule.SetRadius(radius);
     capsule.SetHeight(height);
     capsule.SetDirection(axis);
-    auto& shape = Shape(body.Owner(), Engine::ShapeType::Capsule, color);
+    auto& shape = AddShape(body.Owner(), Engine::ShapeType::Capsule, color);
     shape.SetRadius(radius);
     shape.SetHeight(height);
     shape.SetDirection(axis);
@@ -59,7 +52,7 @@ void Capsule(Engine::Rigidbody& body, float radius, float height, int axis, Engi
 // Drawn only, no collider: a glove at the end of an arm, a shoe under a leg.
 void Extra(Engine::Rigidbody& body, Engine::ShapeType type, Vector3 center, Vector3 size,
            Engine::Color color) {
-    auto& shape = Shape(body.Owner(), type, color);
+    auto& shape = AddShape(body.Owner(), type, color);
     shape.SetCenter(center);
     shape.SetSize(size);
     shape.SetRadius(size.x * 0.5f);
