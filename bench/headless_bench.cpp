@@ -2,9 +2,6 @@
 // time, the scripted player pressing the on-screen buttons), and the `boxing --headless` process
 // from its start to its exit.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,10 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BoxingProcess.h"
 #include "app/HeadlessHost.h"
 #include "platform/core/Log.h"
-
-extern char** environ;
 
 namespace {
 
@@ -56,32 +52,14 @@ void BM_HeadlessFightInProcess(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFightInProcess)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFightProcess(benchmark::State& state) {
-    const std::string program = std::string(BOXING_BINARY_DIR) + "/src/app/boxing";
-    const std::string dataDirectory = (BenchFolder() / "process").string();
-    std::vector<std::string> arguments{program, "--headless", "--data-dir", dataDirectory};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const BoxingProcess boxing({"--headless", "--data-dir", (BenchFolder() / "process").string()});
     for (auto _ : state) {
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("could not start boxing");
-            break;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("boxing failed");
+        const pid_t child = boxing.Start();
+        if (child < 0 || !BoxingProcess::Succeeded(child)) {
+            state.SkipWithError("boxing --headless failed");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 BENCHMARK(BM_HeadlessFightProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,11 +5,8 @@
 // rasteriser, the font library). Then the start: from the process starting to its first frame,
 // and the same steps timed one by one in this process.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxingProcess.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ShownWindow.h"
 #include "base/tools/Storage.h"
@@ -34,8 +32,6 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Screen.h"
-
-extern char** environ;
 
 namespace {
 
@@ -224,22 +220,11 @@ BENCHMARK(BM_FirstFrameInProcess)->Unit(benchmark::kMillisecond)->Iterations(20)
 // has been drawn and read back, so its creation, seen through inotify, marks the first frame; the
 // PNG encoding and the shutdown come after it, up to the exit.
 void BM_ProcessToFirstFrame(benchmark::State& state) {
-    const std::string program = std::string(BOXING_BINARY_DIR) + "/src/app/boxing";
     const std::filesystem::path folder = BenchFolder() / "process";
     std::filesystem::create_directories(folder);
     const std::string shotName = "first.png";
-    std::vector<std::string> arguments{
-        program,   "--screenshot", (folder / shotName).string(), "--frames", "1",
-        "--reset", "--data-dir",   (folder / "data").string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const BoxingProcess boxing({"--screenshot", (folder / shotName).string(), "--frames", "1",
+                                "--reset", "--data-dir", (folder / "data").string()});
     const int watcher = inotify_init1(IN_CLOEXEC);
     inotify_add_watch(watcher, folder.c_str(), IN_CREATE);
     std::vector<double> toFirstFrame;
@@ -247,8 +232,8 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove(folder / shotName);
         const Clock::time_point start = Clock::now();
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+        const pid_t child = boxing.Start();
+        if (child < 0) {
             state.SkipWithError("could not start boxing");
             break;
         }
@@ -267,10 +252,9 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
             }
         }
         const Clock::time_point drawn = Clock::now();
-        int status = 0;
-        waitpid(child, &status, 0);
+        const bool succeeded = BoxingProcess::Succeeded(child);
         const Clock::time_point exited = Clock::now();
-        if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!seen || !succeeded) {
             state.SkipWithError("boxing --screenshot failed");
             break;
         }
@@ -278,7 +262,6 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
         toExit.push_back(Seconds(exited - start));
     }
     close(watcher);
-    posix_spawn_file_actions_destroy(&actions);
     state.counters["to_first_frame_median_ms"] = Percentile(toFirstFrame, 0.5) * 1e3;
     state.counters["to_exit_median_ms"] = Percentile(toExit, 0.5) * 1e3;
 }
