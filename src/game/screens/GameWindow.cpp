@@ -37,6 +37,7 @@ void GameWindow::Awake() {
     _gameController->onDamageTaken.Subscribe<&GameWindow::OnDamageTaken>(this);
     _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
     _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
+    GetWorld().onSceneLoaded.Subscribe<&GameWindow::OnSceneLoaded>(this);
 
     const Engine::Handle<Engine::Component> self(this);
     _animator->RegisterOperation("OnReadyToFight", self, [this](int) { OnReadyToFight(); });
@@ -76,6 +77,7 @@ void GameWindow::OnDestroy() {
     }
     _attackTokens.clear();
     _blockTokens.clear();
+    GetWorld().onSceneLoaded.Unsubscribe<&GameWindow::OnSceneLoaded>(this);
     Window::OnDestroy();
 }
 
@@ -98,6 +100,12 @@ void GameWindow::RemapReferences(const Engine::CloneMap& map) {
 
 void GameWindow::Show(const std::any&) {
     _gameController->StartFight();
+}
+
+void GameWindow::OnSceneLoaded(int) {
+    if (!_gameController && windowsManager) {
+        windowsManager->CloseWindow(*this);
+    }
 }
 
 void GameWindow::OnFightStart(Fighter& player, Fighter& enemy) {

@@ -12,6 +12,7 @@
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
 #include "game/screens/SceneZeroFixture.h"
+#include "game/screens/WindowType.h"
 #include "platform/core/Log.h"
 #include "platform/ui/TextLabel.h"
 
@@ -185,6 +186,11 @@ TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
     EXPECT_EQ(Controller().RoundNumber(), 1);
     EXPECT_EQ(screen->enemyHealth.textValue->Text(), "100");
     EXPECT_EQ(screen->playerHealth.textValue->Text(), "100");
+    // The old fight's screen went with its fight: the one open is the new one.
+    EXPECT_EQ(BaseModule::Windows::WindowsManager::Instance()
+                  ->GetOpennedWindow(ToId(WindowType::Game))
+                  .Get(),
+              screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
