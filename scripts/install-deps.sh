@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs, skipping those already present.
+# Installs the Debian 12 packages the build needs, skipping those already present. With --play it
+# also installs what only a person playing needs (xdg-open, which opens the agreement page).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   libicu-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
 )
+if [ "${1:-}" = "--play" ]; then
+  packages+=(xdg-utils)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

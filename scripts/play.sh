@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --play
 cmake --preset play >/dev/null
 cmake --build --preset play -j "$(nproc)" --target boxing
 exec build/play/src/app/boxing "$@"
