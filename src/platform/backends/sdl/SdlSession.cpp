@@ -56,6 +56,16 @@ SdlSession::SdlSession(Video video) : _video(video) {
             SDL_QuitSubSystem(SDL_INIT_EVENTS);
             throw error;
         }
+        // Without a display SDL falls back on a driver that shows nothing: a window nobody can
+        // see would run on for ever, so say so instead.
+        if (const char* driver = SDL_GetCurrentVideoDriver();
+            _video == Video::Display && driver != nullptr &&
+            (std::strcmp(driver, OffscreenDriver) == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw std::runtime_error(
+                "no display to open a window on (DISPLAY or WAYLAND_DISPLAY is not set); "
+                "run boxing --headless, or boxing --screenshot FILE to draw offscreen");
+        }
     }
     if (LibraryUsers() == 0) {
         if (TTF_Init() != 0) {
