@@ -54,12 +54,14 @@ void TraceRecorder::Awake() {
         _windowsManager = GetWorld().FindAnyComponent<BaseModule::Windows::WindowsManager>();
     }
     if (_windowsManager) {
+        _windowsManager->onWindowOpening.Subscribe<&TraceRecorder::OnWindowOpening>(this);
         _windowsManager->onWindowOpened.Subscribe<&TraceRecorder::OnWindowOpened>(this);
     }
 }
 
 void TraceRecorder::OnDestroy() {
     if (_windowsManager) {
+        _windowsManager->onWindowOpening.Unsubscribe<&TraceRecorder::OnWindowOpening>(this);
         _windowsManager->onWindowOpened.Unsubscribe<&TraceRecorder::OnWindowOpened>(this);
     }
 }
@@ -79,18 +81,23 @@ void TraceRecorder::Write(JsonLine& line) {
     out->flush();
 }
 
-void TraceRecorder::OnWindowOpened(BaseModule::Windows::Window& window) {
+// Written as the window opens, so that what its Show sets off (the fight) follows it.
+void TraceRecorder::OnWindowOpening(BaseModule::Windows::Window& window) {
     JsonLine line;
     Write(
         line.Field("event", "window").Field("id", window.id).Field("name", WindowName(window.id)));
-    if (const auto* result = dynamic_cast<FightResultWindow*>(&window);
-        result != nullptr && result->winContainer) {
-        // The window has shown its panel in Show, just before it went on the stack.
-        const bool win = result->winContainer->ActiveSelf();
-        if (win != result->looseContainer->ActiveSelf()) {
-            JsonLine shown;
-            Write(shown.Field("event", "result").Field("win", win));
-        }
+}
+
+void TraceRecorder::OnWindowOpened(BaseModule::Windows::Window& window) {
+    const auto* result = dynamic_cast<FightResultWindow*>(&window);
+    if (result == nullptr || !result->winContainer || !result->looseContainer) {
+        return;
+    }
+    // The window has shown its panel in Show.
+    const bool win = result->winContainer->ActiveSelf();
+    if (win != result->looseContainer->ActiveSelf()) {
+        JsonLine shown;
+        Write(shown.Field("event", "result").Field("win", win));
     }
 }
 

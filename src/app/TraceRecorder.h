@@ -23,6 +23,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
+    void OnWindowOpening(BaseModule::Windows::Window& window);
     void OnWindowOpened(BaseModule::Windows::Window& window);
     void OnPhaseChanged(GamePhase phase);
     void OnFightStart(Fighter& player, Fighter& enemy);

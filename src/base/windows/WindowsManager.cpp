@@ -92,6 +92,7 @@ Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::an
 
     Engine::SceneObject& copy = GetWorld().Instantiate(windowTemplate->Owner(), &Owner());
     const Engine::Handle<Window> window = copy.GetComponent<Window>();
+    onWindowOpening.Raise(*window);
     window->Show(parameters);
     _windowsStack.Push(window);
     onWindowOpened.Raise(*window);

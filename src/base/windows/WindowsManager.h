@@ -43,8 +43,10 @@ public:
     // Set in the scene: the back key on the last open window quits the application.
     bool canExit = false;
 
-    // Raised when a window has been shown and pushed on the stack, for tools that follow the
-    // game's screens (the headless trace).
+    // For tools that follow the game's screens (the headless trace): a new window copy has been
+    // made and is about to be shown (what its Show sets off comes after); then it has been shown
+    // and pushed on the stack.
+    Engine::Event<WindowsManager, Window&> onWindowOpening;
     Engine::Event<WindowsManager, Window&> onWindowOpened;
 
     // Opens a new copy of the template with this id, hands `parameters` to its Show and returns
