@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -91,6 +92,12 @@ TEST_F(HeadlessRunTest, AFightThePlayerWins) {
     EXPECT_TRUE(Has(windows[0], "\"id\":0,\"name\":\"License\""));
     EXPECT_TRUE(Has(windows[1], "\"id\":1,\"name\":\"Game\""));
     EXPECT_TRUE(Has(windows[2], "\"id\":2,\"name\":\"FightResult\""));
+    // The fight screen opens, and its opening starts the fight.
+    const auto position = [&](const std::string& text) {
+        return std::find_if(run.lines.begin(), run.lines.end(),
+                            [&](const std::string& line) { return Has(line, text); });
+    };
+    EXPECT_LT(position("\"name\":\"Game\""), position("\"event\":\"fight_start\""));
     EXPECT_TRUE(
         Has(Events(run, "fight_start").at(0),
             "\"player\":{\"health\":100,\"damage\":20},\"enemy\":{\"health\":100,\"damage\":15}"));
