@@ -16,6 +16,7 @@ void AnimatedElement::Awake() {
     for (const auto& graphic : Owner().GetComponentsInChildren<Engine::UI::Graphic>(true)) {
         _parts.push_back({graphic, graphic->Color(), graphic->RaycastTarget()});
     }
+    _controls = Owner().GetComponentsInChildren<Engine::UI::Selectable>(true);
     Apply(animator ? animator->Channel(channel) : 1.0f);
 }
 
@@ -44,7 +45,9 @@ void AnimatedElement::Apply(float visibility) {
         part.graphic->SetColor(color);
         part.graphic->SetRaycastTarget(part.catchesHits && visibility >= HiddenBelow);
     }
-    for (const auto& selectable : Owner().GetComponentsInChildren<Engine::UI::Selectable>(true)) {
-        selectable->SetInteractable(visibility > ReachableFrom);
+    for (const auto& control : _controls) {
+        if (control) {
+            control->SetInteractable(visibility > ReachableFrom);
+        }
     }
 }

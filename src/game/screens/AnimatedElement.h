@@ -9,6 +9,7 @@
 
 namespace Engine::UI {
 class Graphic;
+class Selectable;
 }
 
 // Lets a screen's state machine show, fade and hide part of the screen: each frame, after the
@@ -37,5 +38,6 @@ private:
         bool catchesHits;
     };
     std::vector<Part> _parts;
+    std::vector<Engine::Handle<Engine::UI::Selectable>> _controls;
     float _visibility = -1.0f;
 };
