@@ -55,8 +55,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Most components have no per-frame step: reaching these base versions marks the component
+    // so that the frame loop passes it by from then on. An override therefore never calls them.
+    virtual void Update() { _hasNoUpdate = true; }
+    virtual void LateUpdate() { _hasNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -77,6 +79,8 @@ private:
     bool _startQueued = false;
     bool _enableCalled = false;
     bool _destroying = false;
+    bool _hasNoUpdate = false;
+    bool _hasNoLateUpdate = false;
     std::int32_t _liveIndex = -1;
 };
 

@@ -392,7 +392,9 @@ void World::RunPendingStarts() {
 void World::UpdateAll(bool late) {
     for (std::size_t i = 0; i < _live.size(); ++i) {
         Component* component = _live[i];
-        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
+        if (component == nullptr ||
+            (late ? component->_hasNoLateUpdate : component->_hasNoUpdate) ||
+            !component->_started || !component->IsActiveAndEnabled()) {
             continue;
         }
         if (late) {
