@@ -31,8 +31,14 @@ constexpr Color Backdrop{0.05f, 0.06f, 0.1f, 0.92f};
 constexpr Color Accent{0.85f, 0.25f, 0.15f, 1.0f};
 constexpr Color Calm{0.2f, 0.35f, 0.7f, 1.0f};
 constexpr Color Grass{0.2f, 0.6f, 0.25f, 1.0f};
-constexpr std::array<std::pair<Zone, const char*>, 3> Zones{
-    {{Zone::Head, "HEAD"}, {Zone::Chest, "CHEST"}, {Zone::Groin, "GROIN"}}};
+struct ZoneCaption {
+    Zone zone;
+    const char* text;
+    const char* key;
+};
+constexpr std::array<ZoneCaption, 3> Zones{{{Zone::Head, "HEAD", "zone_head"},
+                                            {Zone::Chest, "CHEST", "zone_chest"},
+                                            {Zone::Groin, "GROIN", "zone_groin"}}};
 
 // The label follows the localization table from the moment a copy of the template wakes; the
 // template keeps the text it was built with.
@@ -60,11 +66,13 @@ AnimatedElement& Animated(Engine::SceneObject& element, Engine::Animator& animat
 }
 
 GameWindow::FighterHealth HealthDisplay(Engine::World& world, Engine::SceneObject& parent,
-                                        const char* name, float x, const char* caption) {
+                                        const char* name, float x, const char* caption,
+                                        const char* captionKey) {
     Engine::SceneObject& panel =
         UiBuilder::Element(world, parent, name, {{0.5f, 1.0f}, {x, -90.0f}, {320.0f, 110.0f}});
-    UiBuilder::Label(world, panel, "Name", {{0.5f, 1.0f}, {0.0f, -18.0f}, {320.0f, 36.0f}}, caption,
-                     26);
+    Localize(UiBuilder::Label(world, panel, "Name", {{0.5f, 1.0f}, {0.0f, -18.0f}, {320.0f, 36.0f}},
+                              caption, 26),
+             captionKey, false);
     Engine::UI::Image& background =
         UiBuilder::Box(world, panel, "BarBackground",
                        {{0.5f, 0.5f}, {0.0f, -8.0f}, {300.0f, 34.0f}}, Color::Black());
@@ -83,20 +91,24 @@ GameWindow::FighterHealth HealthDisplay(Engine::World& world, Engine::SceneObjec
 }
 
 std::vector<GameWindow::ZoneButton> ZonePanel(Engine::World& world, Engine::SceneObject& parent,
-                                              const char* name, const char* title, Color color,
+                                              const char* name, const char* title,
+                                              const char* titleKey, Color color,
                                               Engine::Animator& animator, const char* channel) {
     Engine::SceneObject& panel =
         UiBuilder::Element(world, parent, name, {{0.5f, 0.0f}, {0.0f, 170.0f}, {680.0f, 260.0f}});
     UiBuilder::Box(world, panel, "Backdrop", {{0.5f, 0.5f}, {}, {680.0f, 260.0f}}, Backdrop)
         .SetRaycastTarget(false);
-    UiBuilder::Label(world, panel, "Title", {{0.5f, 1.0f}, {0.0f, -30.0f}, {680.0f, 50.0f}}, title,
-                     34);
+    Localize(UiBuilder::Label(world, panel, "Title",
+                              {{0.5f, 1.0f}, {0.0f, -30.0f}, {680.0f, 50.0f}}, title, 34),
+             titleKey, false);
     std::vector<GameWindow::ZoneButton> buttons;
     float x = -220.0f;
-    for (const auto& [zone, caption] : Zones) {
+    for (const ZoneCaption& caption : Zones) {
         Engine::UI::Button& button = UiBuilder::ButtonBox(
-            world, panel, caption, {{0.5f, 0.5f}, {x, -25.0f}, {200.0f, 130.0f}}, caption, color);
-        buttons.push_back({zone, Engine::Handle<Engine::UI::Button>(button)});
+            world, panel, caption.text, {{0.5f, 0.5f}, {x, -25.0f}, {200.0f, 130.0f}}, caption.text,
+            color);
+        Localize(CaptionOf(button), caption.key, false);
+        buttons.push_back({caption.zone, Engine::Handle<Engine::UI::Button>(button)});
         x += 220.0f;
     }
     Animated(panel, animator, channel);
@@ -154,19 +166,24 @@ Engine::SceneObject& Game(Engine::World& world) {
             Engine::AnimatorController::Load("animators/hud.json"));
 
         GameWindow::FighterHealth player =
-            HealthDisplay(world, root, "PlayerHealth", -180.0f, "YOU");
+            HealthDisplay(world, root, "PlayerHealth", -180.0f, "YOU", "fighter_player");
         GameWindow::FighterHealth enemy =
-            HealthDisplay(world, root, "EnemyHealth", 180.0f, "RIVAL");
+            HealthDisplay(world, root, "EnemyHealth", 180.0f, "RIVAL", "fighter_rival");
         auto& roundStatic = UiBuilder::Label(
             world, root, "RoundStatic", {{0.5f, 1.0f}, {0.0f, -190.0f}, {300.0f, 44.0f}}, "", 30);
+        // The developer's switch of the surroundings: two clicks on the round number.
+        roundStatic.SetRaycastTarget(true);
+        roundStatic.Owner().AddComponent<DebugEnvironmentDoubleClicker>();
         auto& roundAnnounce = UiBuilder::Label(
             world, root, "RoundAnnounce", {{0.5f, 0.5f}, {0.0f, 260.0f}, {600.0f, 120.0f}}, "", 84);
         Animated(roundAnnounce.Owner(), animator, "roundAnnounce");
 
-        std::vector<GameWindow::ZoneButton> attack = ZonePanel(
-            world, root, "AttackZones", "CHOOSE YOUR PUNCH", Accent, animator, "attackPanel");
+        std::vector<GameWindow::ZoneButton> attack =
+            ZonePanel(world, root, "AttackZones", "CHOOSE YOUR PUNCH", "choose_punch", Accent,
+                      animator, "attackPanel");
         std::vector<GameWindow::ZoneButton> guard =
-            ZonePanel(world, root, "BlockZones", "CHOOSE YOUR GUARD", Calm, animator, "guardPanel");
+            ZonePanel(world, root, "BlockZones", "CHOOSE YOUR GUARD", "choose_guard", Calm,
+                      animator, "guardPanel");
 
         Engine::SceneObject& outcome = UiBuilder::Element(
             world, root, "Outcome", {{0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 300.0f}});
@@ -174,13 +191,16 @@ Engine::SceneObject& Game(Engine::World& world) {
         Engine::UI::Image& hit =
             UiBuilder::Box(world, outcome, "HitCloud", {{0.5f, 0.5f}, {}, {260.0f, 160.0f}},
                            {1.0f, 0.8f, 0.2f, 1.0f});
-        UiBuilder::Label(world, hit.Owner(), "Caption", {{0.5f, 0.5f}, {}, {260.0f, 160.0f}},
-                         "HIT!", 56, Color::Black());
+        Localize(UiBuilder::Label(world, hit.Owner(), "Caption",
+                                  {{0.5f, 0.5f}, {}, {260.0f, 160.0f}}, "HIT!", 56, Color::Black()),
+                 "hit", false);
         Engine::UI::Image& block =
             UiBuilder::Box(world, outcome, "BlockCloud", {{0.5f, 0.5f}, {}, {260.0f, 160.0f}},
                            {0.7f, 0.85f, 1.0f, 1.0f});
-        UiBuilder::Label(world, block.Owner(), "Caption", {{0.5f, 0.5f}, {}, {260.0f, 160.0f}},
-                         "BLOCK", 56, Color::Black());
+        Localize(
+            UiBuilder::Label(world, block.Owner(), "Caption", {{0.5f, 0.5f}, {}, {260.0f, 160.0f}},
+                             "BLOCK", 56, Color::Black()),
+            "block", false);
         for (Engine::UI::Image* cloud : {&hit, &block}) {
             cloud->SetRaycastTarget(false);
             cloud->Owner().SetActive(false);

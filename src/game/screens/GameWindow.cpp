@@ -1,7 +1,9 @@
 #include "game/screens/GameWindow.h"
 
 #include <string>
+#include <string_view>
 
+#include "base/localization/LocalizationManager.h"
 #include "base/windows/WindowsManager.h"
 #include "game/fight/GameController.h"
 #include "game/screens/FightResultWindow.h"
@@ -13,6 +15,8 @@
 namespace {
 constexpr float PlayerDamageTextX = -130.0f;
 constexpr float EnemyDamageTextX = 135.0f;
+// "ROUND {0}" in the English table: the round number is its value.
+constexpr std::string_view RoundKey = "round";
 
 void RemapZones(const Engine::CloneMap& map, std::vector<GameWindow::ZoneButton>& zones) {
     for (GameWindow::ZoneButton& zone : zones) {
@@ -134,7 +138,9 @@ void GameWindow::OnEnemyBarFinished() {
 void GameWindow::OnPhaseChanged(GamePhase phase) {
     switch (phase) {
         case GamePhase::RoundStart: {
-            const std::string round = "ROUND " + std::to_string(_gameController->RoundNumber());
+            const std::string round =
+                BaseModule::Localization::LocalizationManager::GetLocalizedValue(
+                    RoundKey, {_gameController->RoundNumber()});
             roundNumberAnnouce->SetText(round);
             roundNumberStatic->SetText(round);
             _animator->SetTrigger("RoundStart");

@@ -172,14 +172,36 @@ TEST(LocalizationAssetsTest, BothTablesReadCleanlyWithTheSameKeys) {
         std::vector<std::string>& fileKeys = keys.emplace_back();
         for (const LocalizedData::LocalizationItem& item : data->items) {
             fileKeys.push_back(item.key);
-            EXPECT_TRUE(FormatText(item.value, {})) << name << ": " << item.key;
+            // Labels show their texts with no values; the round's text takes the round number.
+            const std::vector<FormatArgument> values = item.key == "round"
+                                                           ? std::vector<FormatArgument>{3}
+                                                           : std::vector<FormatArgument>{};
+            EXPECT_TRUE(FormatText(item.value, values)) << name << ": " << item.key;
         }
         std::sort(fileKeys.begin(), fileKeys.end());
         EXPECT_EQ(std::adjacent_find(fileKeys.begin(), fileKeys.end()), fileKeys.end()) << name;
     }
     EXPECT_EQ(keys[0], keys[1]);
-    for (const char* key : {"license_title", "license_text", "license_link", "license_accept",
-                            "play", "victory", "next_fight", "defeat", "try_again", "replay"}) {
+    for (const char* key : {"license_title",
+                            "license_text",
+                            "license_link",
+                            "license_accept",
+                            "play",
+                            "victory",
+                            "next_fight",
+                            "defeat",
+                            "try_again",
+                            "replay",
+                            "fighter_player",
+                            "fighter_rival",
+                            "round",
+                            "choose_punch",
+                            "choose_guard",
+                            "zone_head",
+                            "zone_chest",
+                            "zone_groin",
+                            "hit",
+                            "block"}) {
         EXPECT_TRUE(std::binary_search(keys[1].begin(), keys[1].end(), key)) << key;
     }
     EXPECT_TRUE(log.Lines().empty());

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include <string>
 #include <vector>
 
 #include "base/localization/DeviceLanguage.h"
+#include "game/fight/DebugEnvironmentToggle.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
@@ -285,5 +289,111 @@ INSTANTIATE_TEST_SUITE_P(Languages, FirstWindowLanguageTest,
                          ::testing::Values(LanguageCase{"ru", "ПОЛЬЗОВАТЕЛЬСКОЕ СОГЛАШЕНИЕ"},
                                            LanguageCase{"en", "USER AGREEMENT"}),
                          [](const auto& testCase) { return std::string(testCase.param.language); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, TwoClicksOnTheRoundNumberSwitchTheSurroundings) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    const Engine::Handle<DebugEnvironmentToggle> toggle =
+        world->FindAnyComponent<DebugEnvironmentToggle>();
+    ASSERT_TRUE(toggle);
+    const auto surroundings = [&] {
+        return std::pair{toggle->darkEnvironment->ActiveSelf(),
+                         toggle->lightEnvironment->ActiveSelf()};
+    };
+    ASSERT_EQ(surroundings(), std::pair(true, false));
+    Click(*screen.roundNumberStatic);
+    EXPECT_EQ(surroundings(), std::pair(true, false)) << "one click is not a switch";
+    Click(*screen.roundNumberStatic);
+    EXPECT_EQ(surroundings(), std::pair(false, true));
+    Click(*screen.roundNumberStatic);
+    Click(*screen.roundNumberStatic);
+    EXPECT_EQ(surroundings(), std::pair(true, false));
+}
+
+struct FightScreenLanguageCase {
+    const char* language;
+    // Texts seen on the screen's labels during the first round, by label path; for English they
+    // are what the screen has always shown.
+    std::vector<std::pair<std::string, std::string>> texts;
+};
+
+class FightScreenLanguageTest : public ScreensTest,
+                                public ::testing::WithParamInterface<FightScreenLanguageCase> {
+protected:
+    void TearDown() override {
+        BaseModule::Localization::OverrideDeviceLanguage("");
+        ScreensTest::TearDown();
+    }
+
+    static std::string PathOf(const Engine::SceneObject& object, const Engine::SceneObject& root) {
+        std::string path = object.Name();
+        for (const Engine::SceneObject* at = object.ParentObject(); at != &root;
+             at = at->ParentObject()) {
+            path = at->Name() + "/" + path;
+        }
+        return path;
+    }
+};
+
+TEST_P(FightScreenLanguageTest, WhatThePlayerReadsOnTheFightScreenIsInTheDevicesLanguage) {
+    ASSERT_TRUE(BaseModule::Localization::OverrideDeviceLanguage(GetParam().language));
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    Engine::LogCapture log;
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    // A hit on the opponent and a block of its punch: both clouds come up in the first round.
+    Host::ScriptedPlayer player({{Zone::Head, Zone::Head}});
+    std::set<std::pair<std::string, std::string>> seen;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& label :
+                 screen.Owner().GetComponentsInChildren<Engine::UI::TextLabel>()) {
+                seen.emplace(PathOf(label->Owner(), screen.Owner()), label->Text());
+            }
+            return Controller().RoundNumber() == 2;
+        },
+        &player));
+    for (const auto& text : GetParam().texts) {
+        EXPECT_TRUE(seen.contains(text)) << text.first << ": " << text.second;
+    }
+    if (std::string(GetParam().language) == "ru") {
+        // Whatever label the screen gains, none may stay in English.
+        for (const auto& [path, text] : seen) {
+            EXPECT_FALSE(
+                std::any_of(text.begin(), text.end(),
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << path << ": " << text;
+        }
+    }
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FightScreenLanguageTest,
+    ::testing::Values(FightScreenLanguageCase{"en",
+                                              {{"PlayerHealth/Name", "YOU"},
+                                               {"EnemyHealth/Name", "RIVAL"},
+                                               {"RoundStatic", "ROUND 1"},
+                                               {"RoundAnnounce", "ROUND 1"},
+                                               {"AttackZones/Title", "CHOOSE YOUR PUNCH"},
+                                               {"BlockZones/Title", "CHOOSE YOUR GUARD"},
+                                               {"AttackZones/HEAD/Caption", "HEAD"},
+                                               {"AttackZones/CHEST/Caption", "CHEST"},
+                                               {"BlockZones/GROIN/Caption", "GROIN"},
+                                               {"Outcome/HitCloud/Caption", "HIT!"},
+                                               {"Outcome/BlockCloud/Caption", "BLOCK"}}},
+                      FightScreenLanguageCase{"ru",
+                                              {{"PlayerHealth/Name", "ВЫ"},
+                                               {"RoundStatic", "РАУНД 1"},
+                                               {"RoundAnnounce", "РАУНД 1"},
+                                               {"BlockZones/HEAD/Caption", "ГОЛОВА"}}}),
+    [](const auto& testCase) { return std::string(testCase.param.language); });
 
 }  // namespace
