@@ -203,10 +203,17 @@ void GameWindow::OnFightFinished() {
         std::any(FightResultWindow::Parameters{_gameController->IsPlayerWin()}));
 }
 
+// The animation takes a panel out of reach only in the late step of the frame in which its phase
+// ended, so a second finger released on the same panel in that frame would still reach it and
+// push the flow a phase further. A press counts only while its panel's phase is current.
 void GameWindow::OnAttackChosen(Fighter::PunchZone zone) {
-    _gameController->SetPlayerAttack(zone);
+    if (_gameController->ActivePhase() == GamePhase::ChooseAttack) {
+        _gameController->SetPlayerAttack(zone);
+    }
 }
 
 void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
-    _gameController->SetPlayerBlock(zone);
+    if (_gameController->ActivePhase() == GamePhase::ChooseBlock) {
+        _gameController->SetPlayerBlock(zone);
+    }
 }

@@ -397,3 +397,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.language); });
 
 }  // namespace
+
+namespace {
+
+struct SameFramePressCase {
+    const char* name;
+    // Which panel the two fingers come down on together; the other is pressed alone.
+    std::vector<GameWindow::ZoneButton> GameWindow::*panel;
+    GamePhase phaseAfter;
+};
+
+class SameFramePressTest : public ScreensTest,
+                           public ::testing::WithParamInterface<SameFramePressCase> {
+protected:
+    // Both pointers click in the same frames: the mouse on one button, a finger on the other.
+    void ClickTogether(const Engine::UI::Button& first, const Engine::UI::Button& second) {
+        Engine::UI::PointerScript mouse;
+        Engine::UI::PointerScript finger(Engine::UI::PointerDevice::Touch, 1);
+        mouse.Click(first.GetComponent<Engine::UI::RectTransform>()->ScreenCenter());
+        finger.Click(second.GetComponent<Engine::UI::RectTransform>()->ScreenCenter());
+        while (!mouse.IsDone() || !finger.IsDone()) {
+            mouse.FeedFrame(world->GetInput());
+            finger.FeedFrame(world->GetInput());
+            world->Step(Frame);
+        }
+    }
+};
+
+TEST_P(SameFramePressTest, TwoPressesInOneFrameChooseOneZoneAndTheRoundRunsOn) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    GameWindow& screen = *Showing<GameWindow>();
+    std::vector<std::string> punches;
+    Controller().onPunchResult.Subscribe([&](Fighter& defender, Fighter::PunchResult) {
+        punches.emplace_back(defender.IsPlayer() ? "on player" : "on opponent");
+    });
+    for (auto panel : {&GameWindow::attackZones, &GameWindow::blockZones}) {
+        const std::vector<GameWindow::ZoneButton>& buttons = screen.*panel;
+        ASSERT_TRUE(RunUntil([&] { return buttons[0].button->Interactable(); }));
+        if (panel == GetParam().panel) {
+            ClickTogether(*buttons[0].button, *buttons[2].button);
+            EXPECT_EQ(Controller().ActivePhase(), GetParam().phaseAfter);
+        } else {
+            Click(*buttons[0].button);
+        }
+    }
+    ASSERT_TRUE(RunUntil([&] { return Controller().ActivePhase() == GamePhase::RoundStart; }));
+    EXPECT_EQ(Controller().RoundNumber(), 2);
+    EXPECT_EQ(punches, (std::vector<std::string>{"on opponent", "on player"}))
+        << "the player punches first, the opponent once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, SameFramePressTest,
+                         ::testing::Values(SameFramePressCase{"Attack", &GameWindow::attackZones,
+                                                              GamePhase::ChooseBlock},
+                                           SameFramePressCase{"Guard", &GameWindow::blockZones,
+                                                              GamePhase::FightAttack}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
