@@ -82,6 +82,8 @@ private:
     bool _hasNoUpdate = false;
     bool _hasNoLateUpdate = false;
     std::int32_t _liveIndex = -1;
+    std::int32_t _updateIndex = -1;
+    std::int32_t _lateUpdateIndex = -1;
 };
 
 // Gives a component its Clone from its copy constructor: `class Bear : public ComponentOf<Bear>`.

@@ -50,6 +50,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else {
         _world->AddRoot(*scene, std::move(self));
     }
+    _transform.ParentChanged();
     _world->RefreshActivation(*this);
 }
 

@@ -9,18 +9,52 @@ const Transform* Transform::ParentTransform() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
-Transform::Pose Transform::WorldPose() const {
-    // Folded from this object up to the root, so each parent is visited once.
-    Pose pose{_localPosition, _localRotation, _localScale};
-    for (const SceneObject* parent = _owner->ParentObject(); parent != nullptr;
-         parent = parent->ParentObject()) {
-        const Transform& above = parent->GetTransform();
-        pose.position = above._localPosition +
-                        above._localRotation * Vector3::Scale(above._localScale, pose.position);
-        pose.rotation = above._localRotation * pose.rotation;
-        pose.scale = Vector3::Scale(above._localScale, pose.scale);
+void Transform::SetLocalPosition(Vector3 value) {
+    if (value != _localPosition) {
+        _localPosition = value;
+        MarkWorldPoseStale();
     }
-    return pose;
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    if (value != _localRotation) {
+        _localRotation = value;
+        MarkWorldPoseStale();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    if (value != _localScale) {
+        _localScale = value;
+        MarkWorldPoseStale();
+    }
+}
+
+void Transform::MarkWorldPoseStale() {
+    if (_worldPoseStale) {
+        return;
+    }
+    _worldPoseStale = true;
+    for (std::size_t i = 0; i < _owner->ChildCount(); ++i) {
+        _owner->ChildAt(i).GetTransform().MarkWorldPoseStale();
+    }
+}
+
+Transform::Pose Transform::WorldPose() const {
+    if (!_worldPoseStale) {
+        return _worldPose;
+    }
+    if (const Transform* parent = ParentTransform()) {
+        const Pose above = parent->WorldPose();
+        _worldPose.position =
+            above.position + above.rotation * Vector3::Scale(above.scale, _localPosition);
+        _worldPose.rotation = above.rotation * _localRotation;
+        _worldPose.scale = Vector3::Scale(above.scale, _localScale);
+    } else {
+        _worldPose = {_localPosition, _localRotation, _localScale};
+    }
+    _worldPoseStale = false;
+    return _worldPose;
 }
 
 Vector3 Transform::Position() const {
@@ -37,13 +71,13 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentTransform();
-    _localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = ParentTransform();
-    _localRotation =
-        parent != nullptr ? (parent->Rotation().Inverse() * world).Normalized() : world;
+    SetLocalRotation(parent != nullptr ? (parent->Rotation().Inverse() * world).Normalized()
+                                       : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -63,6 +97,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    MarkWorldPoseStale();
 }
 
 }  // namespace Engine

@@ -7,8 +7,14 @@ namespace Engine {
 
 class SceneObject;
 
-// Position, rotation and scale of a scene object relative to its parent. World values are derived
-// by walking up the parents, which stays cheap for the shallow hierarchies of a scene.
+// Position, rotation and scale of a scene object relative to its parent. The pose in the world is
+// kept once computed and computed again only after this transform or one above it changed: most
+// objects stand still in most frames, while physics, drawing and layout ask for their poses every
+// frame.
+//
+// Dirty Flag pattern. A kept pose implies that every pose above it is kept too (a pose is computed
+// from its parent's), so a change marks the subtree below it and can stop at a transform that is
+// already marked: everything under that one is marked as well.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
@@ -16,9 +22,9 @@ public:
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(Vector3 value) { _localPosition = value; }
-    void SetLocalRotation(Quaternion value) { _localRotation = value; }
-    void SetLocalScale(Vector3 value) { _localScale = value; }
+    void SetLocalPosition(Vector3 value);
+    void SetLocalRotation(Quaternion value);
+    void SetLocalScale(Vector3 value);
 
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -34,19 +40,24 @@ public:
         Quaternion rotation;
         Vector3 scale;
     };
-    // Position, rotation and scale in the world at once, in one walk up the parents.
+    // Position, rotation and scale in the world at once.
     Pose WorldPose() const;
 
     // Copies local values, not the owner: used when a template is instantiated.
     void CopyLocalFrom(const Transform& other);
+    // The owner moved under another parent: its pose in the world is no longer what was kept.
+    void ParentChanged() { MarkWorldPoseStale(); }
 
 private:
     const Transform* ParentTransform() const;
+    void MarkWorldPoseStale();
 
     SceneObject* _owner;
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale = Vector3::One();
+    mutable Pose _worldPose{};
+    mutable bool _worldPoseStale = true;
 };
 
 }  // namespace Engine

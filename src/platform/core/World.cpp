@@ -261,6 +261,10 @@ void World::AwakeComponent(Component& component) {
     component._awoken = true;
     component._liveIndex = static_cast<std::int32_t>(_live.size());
     _live.push_back(&component);
+    component._updateIndex = static_cast<std::int32_t>(_updating.size());
+    _updating.push_back(&component);
+    component._lateUpdateIndex = static_cast<std::int32_t>(_lateUpdating.size());
+    _lateUpdating.push_back(&component);
     component._startQueued = true;
     _pendingStart.emplace_back(&component);
     component.Awake();
@@ -302,6 +306,16 @@ void World::RemoveFromLive(Component& component) {
         _live[static_cast<std::size_t>(component._liveIndex)] = nullptr;
         component._liveIndex = -1;
         _liveHasHoles = true;
+    }
+    if (component._updateIndex >= 0) {
+        _updating[static_cast<std::size_t>(component._updateIndex)] = nullptr;
+        component._updateIndex = -1;
+        _updatingHasHoles = true;
+    }
+    if (component._lateUpdateIndex >= 0) {
+        _lateUpdating[static_cast<std::size_t>(component._lateUpdateIndex)] = nullptr;
+        component._lateUpdateIndex = -1;
+        _updatingHasHoles = true;
     }
 }
 
@@ -390,22 +404,24 @@ void World::RunPendingStarts() {
 }
 
 void World::UpdateAll(bool late) {
-    for (std::size_t i = 0; i < _live.size(); ++i) {
-        Component* component = _live[i];
-        if (component == nullptr ||
-            (late ? component->_hasNoLateUpdate : component->_hasNoUpdate) ||
-            !component->_started || !component->IsActiveAndEnabled()) {
+    std::vector<Component*>& walked = late ? _lateUpdating : _updating;
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        Component* component = walked[i];
+        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
             continue;
         }
         if (late) {
             component->LateUpdate();
+            _updatingHasHoles = _updatingHasHoles || component->_hasNoLateUpdate;
         } else {
             component->Update();
+            _updatingHasHoles = _updatingHasHoles || component->_hasNoUpdate;
         }
     }
 }
 
 void World::CompactLive() {
+    CompactUpdating();
     if (!_liveHasHoles) {
         return;
     }
@@ -414,6 +430,28 @@ void World::CompactLive() {
         _live[i]->_liveIndex = static_cast<std::int32_t>(i);
     }
     _liveHasHoles = false;
+}
+
+void World::CompactUpdating() {
+    if (!_updatingHasHoles) {
+        return;
+    }
+    auto compact = [](std::vector<Component*>& walked, bool Component::*noStep,
+                      std::int32_t Component::*index) {
+        std::erase_if(walked, [&](Component* component) {
+            if (component != nullptr && component->*noStep) {
+                component->*index = -1;
+                return true;
+            }
+            return component == nullptr;
+        });
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            walked[i]->*index = static_cast<std::int32_t>(i);
+        }
+    };
+    compact(_updating, &Component::_hasNoUpdate, &Component::_updateIndex);
+    compact(_lateUpdating, &Component::_hasNoLateUpdate, &Component::_lateUpdateIndex);
+    _updatingHasHoles = false;
 }
 
 void World::SetApplicationFocus(bool hasFocus) {

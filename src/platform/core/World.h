@@ -131,6 +131,7 @@ private:
     void UpdateAll(bool late);
     void ProcessDestroyQueue();
     void CompactLive();
+    void CompactUpdating();
 
     Time _time;
     Input _input;
@@ -151,6 +152,11 @@ private:
     // Every awoken component in the order it was created; holes are swept at the end of a frame.
     std::vector<Component*> _live;
     bool _liveHasHoles = false;
+    // The same order, less the components known to have no per-frame (or late) step, so that the
+    // frame's walks touch only what may run: most components never do.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
+    bool _updatingHasHoles = false;
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Handle<Component>> _startingNow;
     std::vector<Handle<SceneObject>> _destroyObjects;

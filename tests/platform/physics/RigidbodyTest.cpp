@@ -223,6 +223,41 @@ TEST_F(RigidbodyTest, TurningDynamicKeepsThePoseAndStartsAtRestUnlessAVelocityWa
     ExpectNear(thrown.Velocity(), {0.0f, 3.0f + gravityStep, 0.0f}, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyThatStopsStandsStillAndMovesAgainAtItsNewSpeed) {
+    Rigidbody& body = Ball(world, "animated", {0.0f, 5.0f, 0.0f}, 1.0f);
+    body.SetKinematic(true);
+    auto moveBy = [&](Vector3 offset) {
+        body.GetTransform().SetPosition(body.GetTransform().Position() + offset);
+        world.Step(Step);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        moveBy({0.1f, 0.0f, 0.0f});
+    }
+    EXPECT_NEAR(body.Velocity().x, 0.1f / Step, 1e-3f);
+    {
+        SCOPED_TRACE("the first step without a move");
+        moveBy(Vector3::Zero());
+        ExpectNear(body.Velocity(), Vector3::Zero(), 1e-4f);
+    }
+    {
+        SCOPED_TRACE("steps standing still");
+        for (int frame = 0; frame < 5; ++frame) {
+            moveBy(Vector3::Zero());
+        }
+        ExpectNear(body.Velocity(), Vector3::Zero(), 1e-4f);
+    }
+    {
+        SCOPED_TRACE("moving again");
+        moveBy({0.0f, 0.0f, -0.05f});
+        ExpectNear(body.Velocity(), {0.0f, 0.0f, -0.05f / Step}, 1e-3f);
+    }
+    {
+        SCOPED_TRACE("stopped again");
+        moveBy(Vector3::Zero());
+        ExpectNear(body.Velocity(), Vector3::Zero(), 1e-4f);
+    }
+}
+
 TEST_F(RigidbodyTest, DragDampsAndAngularVelocityIsCapped) {
     Rigidbody& dragged = Ball(world, "dragged", {0.0f, 0.0f, 0.0f}, 1.0f);
     Rigidbody& spun = Ball(world, "spun", {3.0f, 0.0f, 0.0f}, 1.0f);

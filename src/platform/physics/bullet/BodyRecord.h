@@ -41,6 +41,13 @@ struct BodyRecord {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
 
+    // A kinematic body's velocities come from its move since the previous step. Once a step has
+    // found it where it was, its velocities are those of standing still, and every further step of
+    // the same length would compute the very same values: such steps leave the body alone.
+    bool kinematicMoved = true;
+    bool kinematicAtRest = false;
+    float kinematicRestStep = 0.0f;
+
     // Write-back order: parents before children, then the order of joining.
     int depth = 0;
     std::uint64_t sequence = 0;

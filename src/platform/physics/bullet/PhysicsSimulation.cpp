@@ -361,6 +361,8 @@ void PhysicsSimulation::Configure(BodyRecord& record, Mode mode) {
                            (mode == Mode::Dynamic ? 0 : btCollisionObject::CF_STATIC_OBJECT));
     body.updateInertiaTensor();
     record.mode = mode;
+    record.kinematicMoved = true;
+    record.kinematicAtRest = false;
 }
 
 void PhysicsSimulation::ApplyGravitySetting(BodyRecord& record, bool useGravity) {
@@ -390,17 +392,31 @@ void PhysicsSimulation::Step(float deltaTime) {
         // solver would find nothing to do. Kinematic bodies still take note of their moves, so
         // that their velocities are right when a dynamic body appears next to them.
         for (const auto& record : _bodies) {
-            if (record->inWorld && record->mode == Mode::Kinematic) {
+            if (record->inWorld && record->mode == Mode::Kinematic &&
+                !KinematicStateUnchanged(*record, deltaTime)) {
                 record->body->saveKinematicState(deltaTime);
             }
         }
-        return;
+    } else {
+        // No sub-steps: the frame loop already calls once per fixed step. Bullet takes note of
+        // every kinematic body's move itself.
+        _world->stepSimulation(deltaTime, 0);
+        for (BodyRecord* record : _writeOrder) {
+            FinishStep(*record);
+        }
     }
-    // No sub-steps: the frame loop already calls once per fixed step.
-    _world->stepSimulation(deltaTime, 0);
-    for (BodyRecord* record : _writeOrder) {
-        FinishStep(*record);
+    for (const auto& record : _bodies) {
+        if (record->mode == Mode::Kinematic) {
+            record->kinematicAtRest = !record->kinematicMoved;
+            record->kinematicRestStep = deltaTime;
+            record->kinematicMoved = false;
+        }
     }
+}
+
+bool PhysicsSimulation::KinematicStateUnchanged(const BodyRecord& record, float deltaTime) {
+    return record.kinematicAtRest && !record.kinematicMoved &&
+           record.kinematicRestStep == deltaTime;
 }
 
 void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
@@ -448,13 +464,15 @@ void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
 }
 
 void PhysicsSimulation::FollowObject(BodyRecord& record) {
-    // One walk up the hierarchy per body and step: this runs for every animated body every step.
     const Transform::Pose pose = record.object->GetTransform().WorldPose();
     if (record.mode == Mode::Kinematic) {
         // The world transform alone: Bullet derives the kinematic body's velocity from the move,
-        // so that what it pushes is pushed the right way.
-        record.body->setWorldTransform(ToBulletPose(pose) * record.shape.centerOfMass);
-        RememberPose(record, pose);
+        // so that what it pushes is pushed the right way. A body where it was keeps its transform.
+        if (PoseMoved(record, pose)) {
+            record.body->setWorldTransform(ToBulletPose(pose) * record.shape.centerOfMass);
+            RememberPose(record, pose);
+            record.kinematicMoved = true;
+        }
     } else if (PoseMoved(record, pose)) {
         WakeTouching(*record.body);
         record.body->setCenterOfMassTransform(ToBulletPose(pose) * record.shape.centerOfMass);

@@ -72,6 +72,7 @@ private:
 
     void PrepareStep(BodyRecord& record, float deltaTime);
     void FollowObject(BodyRecord& record);
+    static bool KinematicStateUnchanged(const BodyRecord& record, float deltaTime);
     void ApplyMotion(BodyRecord& record, Rigidbody& rigidbody, float deltaTime);
     void FinishStep(BodyRecord& record);
 
