@@ -6,6 +6,10 @@
 namespace Engine {
 namespace {
 
+// Floats carry 24 bits: a difference of coordinates near x is off by up to x * 6e-8, and a hull
+// test multiplies two of them. A hundred times that keeps every corner clear of the noise.
+constexpr double RoundingMarginPerUnit = 1e-5;
+
 float Cross(Vector2 origin, Vector2 a, Vector2 b) {
     return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
 }
@@ -140,16 +144,55 @@ void Fan(const std::vector<Vector2>& points, std::size_t maxCorners,
     }
 }
 
-// The simulation would weld corners closer than its slop and be left with too few.
-bool CornersApart(const std::vector<Vector2>& piece, float weldDistance) {
-    for (std::size_t i = 0; i < piece.size(); ++i) {
-        for (std::size_t j = i + 1; j < piece.size(); ++j) {
-            if ((piece[i] - piece[j]).SqrMagnitude() < weldDistance * weldDistance) {
-                return false;
-            }
-        }
+// Whether the simulation can take a piece as it is. It welds corners closer than its slop, wraps
+// the rest in a hull computed in floats, and aborts on a hull of fewer than three corners or
+// without area. So each corner must stand off the line through its neighbours by the weld
+// distance, and by more than the rounding of floats as large as the piece's coordinates, or a
+// sliver such as a triangle 360 long and a micrometre high turns into a line there.
+bool IsSound(const std::vector<Vector2>& piece, const ConvexPieceLimits& limits) {
+    const std::size_t n = piece.size();
+    if (n < 3 || n > std::max<std::size_t>(limits.maxCorners, 3)) {
+        return false;
     }
-    return true;
+    double largest = 0.0;
+    for (Vector2 corner : piece) {
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y) ||
+            std::fabs(corner.x) > limits.maxCoordinate ||
+            std::fabs(corner.y) > limits.maxCoordinate) {
+            return false;
+        }
+        largest = std::max({largest, std::fabs(double{corner.x}), std::fabs(double{corner.y})});
+    }
+    const double standOff = std::max(double{limits.weldDistance}, largest * RoundingMarginPerUnit);
+    double doubleArea = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 previous = piece[(i + n - 1) % n];
+        const Vector2 current = piece[i];
+        const Vector2 next = piece[(i + 1) % n];
+        const double edgeX = double{next.x} - previous.x;
+        const double edgeY = double{next.y} - previous.y;
+        const double span = std::hypot(edgeX, edgeY);
+        const double cross =
+            edgeX * (double{current.y} - previous.y) - edgeY * (double{current.x} - previous.x);
+        // Counter-clockwise: each corner lies to the right of the line from its previous to its
+        // next neighbour, looking along it.
+        if (!(span > 0.0) || -cross / span < standOff) {
+            return false;
+        }
+        const double apartX = double{current.x} - previous.x;
+        const double apartY = double{current.y} - previous.y;
+        if (apartX * apartX + apartY * apartY < standOff * standOff) {
+            return false;
+        }
+        doubleArea += double{current.x} * next.y - double{next.x} * current.y;
+    }
+    return doubleArea * 0.5 >= limits.minArea;
+}
+
+bool AllFinite(const std::vector<Vector2>& outline) {
+    return std::all_of(outline.begin(), outline.end(), [](Vector2 point) {
+        return std::isfinite(point.x) && std::isfinite(point.y);
+    });
 }
 
 }  // namespace
@@ -167,6 +210,11 @@ float DoubleSignedArea(const std::vector<Vector2>& outline) {
 ConvexPieces SplitIntoConvexPieces(const std::vector<Vector2>& outline,
                                    const ConvexPieceLimits& limits) {
     ConvexPieces result;
+    // Nothing sensible can be cut from a corner at infinity, and the tests below would not hold.
+    if (!AllFinite(outline)) {
+        result.complete = false;
+        return result;
+    }
     std::vector<Vector2> points = Cleaned(outline, limits.weldDistance);
     if (points.empty()) {
         return result;
@@ -182,9 +230,10 @@ ConvexPieces SplitIntoConvexPieces(const std::vector<Vector2>& outline,
     } else {
         result.complete = ClipEars(points, pieces) && !crosses;
     }
+    // A sliver is dropped rather than handed on: the simulation would abort on it, and what it
+    // covers is too thin to hold anything.
     for (std::vector<Vector2>& piece : pieces) {
-        if (DoubleSignedArea(piece) * 0.5f >= limits.minArea &&
-            CornersApart(piece, limits.weldDistance)) {
+        if (IsSound(piece, limits)) {
             result.pieces.push_back(std::move(piece));
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -100,6 +102,33 @@ TEST(ConvexPiecesTest, OutlinesWithoutAreaGiveNoPieces) {
         const ConvexPieces cut = SplitIntoConvexPieces(outline);
         EXPECT_TRUE(cut.pieces.empty()) << outline.size() << " corners";
     }
+}
+
+// The smallest distance of a corner from the line through its two neighbours.
+float Thinness(const Outline& piece) {
+    float thinnest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Vector2 a = piece[(i + piece.size() - 1) % piece.size()];
+        const Vector2 b = piece[i];
+        const Vector2 c = piece[(i + 1) % piece.size()];
+        const float cross = (c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x);
+        thinnest = std::min(thinnest, std::fabs(cross) / (c - a).Magnitude());
+    }
+    return thinnest;
+}
+
+TEST(ConvexPiecesTest, SliversAreDroppedAndTheRestKept) {
+    // Ear clipping cuts this notched square into two large triangles and one 360 long and a
+    // micrometre high between them.
+    const Outline notched{
+        {-0.015625f, -0.015625f}, {-0.015625f, 256}, {256, 256.03125f}, {0, 0}, {256, 0}};
+    const ConvexPieceLimits limits;
+    const ConvexPieces cut = SplitIntoConvexPieces(notched, limits);
+    ASSERT_EQ(cut.pieces.size(), 2u);
+    for (const Outline& piece : cut.pieces) {
+        EXPECT_GE(Thinness(piece), limits.weldDistance);
+    }
+    EXPECT_NEAR(TotalArea(cut), std::fabs(DoubleSignedArea(notched)) * 0.5f, 0.01f);
 }
 
 TEST(ConvexPiecesTest, AnOutlineCrossingOrTouchingItselfIsReportedIncomplete) {

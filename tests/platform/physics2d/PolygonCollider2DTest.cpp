@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/physics2d/Physics2DScene.h"
@@ -76,13 +78,59 @@ TEST_F(PolygonCollider2DTest, ShapesScaleWithTheirObjectAndFollowPathChanges) {
     EXPECT_LT(crate.GetTransform().Position().y, -2.0f);
 }
 
-TEST_F(PolygonCollider2DTest, AnOutlineWithoutAreaIsReported) {
+TEST_F(PolygonCollider2DTest, AnOutlineWithoutAreaIsRefused) {
     LogCapture log;
     AddShape(Object("flat", {}), {{0, 0}, {1, 0}, {2, 0}});
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "PolygonCollider2D on \"flat\": path 0 encloses no area; it "
-                             "collides with nothing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "PolygonCollider2D on \"flat\": path 0 is refused: it encloses no "
+                             "area thick enough to collide"));
 }
+
+// Outlines that once reached the simulation as pieces it aborts on. Each goes onto a falling
+// body, so that the pieces are built, given mass and collided.
+struct HostileOutline {
+    const char* name;
+    std::vector<Vector2> outline;
+    bool collides;
+};
+
+class HostileOutlineTest : public Testing::Physics2DScene,
+                           public ::testing::WithParamInterface<HostileOutline> {};
+
+TEST_P(HostileOutlineTest, NeverAbortsTheSimulation) {
+    LogCapture log;
+    AddShape(Object("ground", {0, -2, 0}), Box(50, 1));
+    SceneObject& thing = Object("thing", {0, 0, 0});
+    AddShape(thing, GetParam().outline);
+    AddBody(thing);
+    Steps(10);
+    EXPECT_EQ(log.Contains(LogLevel::Error,
+                           "PolygonCollider2D on \"thing\": path 0 is refused: it encloses no "
+                           "area thick enough to collide"),
+              !GetParam().collides);
+}
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, HostileOutlineTest,
+    ::testing::Values(
+        HostileOutline{
+            "NotchedSquareWithASliver",
+            {{-0.015625f, -0.015625f}, {-0.015625f, 256}, {256, 256.03125f}, {0, 0}, {256, 0}},
+            true},
+        HostileOutline{"NeedleTriangle", {{0, 0}, {300, 0}, {150, 0.00001f}}, false},
+        HostileOutline{"FarFromTheOrigin", {{1e30f, 0}, {2e30f, 0}, {2e30f, 1e30f}}, false},
+        HostileOutline{"CornerAtInfinity", {{0, 0}, {Infinity, 0}, {0, 1}}, false},
+        HostileOutline{"CornerNotANumber",
+                       {{0, 0}, {1, 0}, {std::numeric_limits<float>::quiet_NaN(), 1}},
+                       false},
+        HostileOutline{"SpikeOnASquare",
+                       {{0, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 1000}, {0.5f, 1}, {0, 1}},
+                       true}),
+    [](const ::testing::TestParamInfo<HostileOutline>& row) {
+        return std::string(row.param.name);
+    });
 
 TEST_F(PolygonCollider2DTest, ADisabledShapeNoLongerCollides) {
     PolygonCollider2D& floor = AddShape(Object("ground", {}), Box(5, 0.5f));

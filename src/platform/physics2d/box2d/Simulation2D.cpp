@@ -225,7 +225,7 @@ void Simulation2D::RebuildShape(Body& body) {
             const std::string where =
                 "PolygonCollider2D on \"" + owner->Name() + "\": path " + std::to_string(index);
             if (cut.pieces.empty()) {
-                Log::Warning(where + " encloses no area; it collides with nothing");
+                Log::Error(where + " is refused: it encloses no area thick enough to collide");
             } else if (!cut.complete) {
                 Log::Warning(where + " crosses itself; only part of it collides");
             }
