@@ -134,6 +134,13 @@ TEST_F(HeadlessRunTest, AFightThePlayerLosesThenTheNextGoesStraightToTheFight) {
     EXPECT_TRUE(Has(damage.back(), "\"defender\":\"player\",\"damage\":15,\"health\":0"));
 }
 
+TEST_F(HeadlessRunTest, ATraceThatCannotBeWrittenIsAnError) {
+    const RunResult run = Boxing("--headless --trace --reset >/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run.stderrText, "boxing: the trace could not be written in full"))
+        << run.stderrText;
+}
+
 TEST_F(HeadlessRunTest, BadArgumentsAndHelp) {
     const RunResult bad = Boxing("--headless --fights nine");
     EXPECT_EQ(bad.exitCode, 2);

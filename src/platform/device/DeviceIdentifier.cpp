@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,8 +11,9 @@
 #include <random>
 #include <system_error>
 
+#include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Engine {
 namespace {
@@ -111,31 +111,16 @@ std::string RandomIdentifier() {
     return ToHex(bytes.data(), bytes.size());
 }
 
-// Written beside its final name and renamed over it, so that a crash never leaves half an id.
-bool KeepIdentifier(const std::filesystem::path& directory, const std::string& identifier) {
+// Written as every file of ours is (see WriteFileAtomically): a crash never leaves half an id,
+// and nothing planted in the folder is followed. The reason it could not be, or "".
+std::string KeepIdentifier(const std::filesystem::path& directory, const std::string& identifier) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        return false;
+        return directory.string() + ": " + error.message();
     }
-    const std::filesystem::path target = directory / KeptIdentifierFile;
-    std::filesystem::path temporary = target;
-    temporary += ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << identifier << '\n';
-        file.flush();
-        if (!file) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(directory / KeptIdentifierFile, identifier + "\n",
+                               FileAccess::OwnerOnly);
 }
 
 std::string KeptOrNewIdentifier(const std::filesystem::path& directory) {
@@ -156,9 +141,9 @@ std::string KeptOrNewIdentifier(const std::filesystem::path& directory) {
                      " holds no valid identifier; making a new one");
     }
     std::string made = RandomIdentifier();
-    if (!KeepIdentifier(directory, made)) {
-        Log::Warning("Can't write the device identifier to " + path.string() +
-                     ": it will change at the next start");
+    if (const std::string failure = KeepIdentifier(directory, made); !failure.empty()) {
+        Log::Warning("Can't write the device identifier to " + path.string() + " (" + failure +
+                     "): it will change at the next start");
     }
     return made;
 }
@@ -167,7 +152,7 @@ std::string KeptOrNewIdentifier(const std::filesystem::path& directory) {
 
 DeviceIdentifierSources DeviceIdentifierSources::ForThisMachine(std::string applicationIdentifier) {
     return {{"/etc/machine-id", "/var/lib/dbus/machine-id"},
-            DefaultDataDirectory(),
+            PlayerPrefs::DataDirectory(),
             std::move(applicationIdentifier)};
 }
 

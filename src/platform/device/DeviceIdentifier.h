@@ -14,7 +14,8 @@ struct DeviceIdentifierSources {
     std::filesystem::path dataDirectory;
     std::string applicationIdentifier;
 
-    // /etc/machine-id, then /var/lib/dbus/machine-id, and the game's data directory.
+    // /etc/machine-id, then /var/lib/dbus/machine-id, and the game's data directory (the one the
+    // preferences live in, so that the host's --data-dir moves both).
     static DeviceIdentifierSources ForThisMachine(std::string applicationIdentifier);
 };
 

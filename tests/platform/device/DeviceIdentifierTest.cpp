@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/ScopedVariable.h"
 #include "platform/prefs/TemporaryFolder.h"
 
@@ -97,6 +99,30 @@ TEST_F(DeviceIdentifierTest, AnIdentifierThatCannotBeKeptStillServesWithAWarning
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
         EXPECT_NE(log.Lines()[0].text.find("will change at the next start"), std::string::npos);
     }
+}
+
+TEST_F(DeviceIdentifierTest, TheMadeUpIdentifierIsPrivateAndFollowsNothingPlanted) {
+    const DeviceIdentifierSources sources = Sources({});
+    std::filesystem::create_directories(sources.dataDirectory);
+    // Where a temporary file of a guessable name would go, a link to someone else's file.
+    const auto victim = folder.Path() / "victim";
+    WriteBytes(victim, "precious\n");
+    for (const std::string& guess :
+         {"device-id.tmp" + std::to_string(::getpid()), std::string("device-id.tmp")}) {
+        std::filesystem::create_symlink(victim, sources.dataDirectory / guess);
+    }
+    const std::string made = MakeDeviceIdentifier(sources);
+    EXPECT_EQ(ReadBytes(victim), "precious\n");
+    EXPECT_EQ(ReadBytes(sources.dataDirectory / "device-id"), made + "\n");
+    EXPECT_EQ(std::filesystem::status(sources.dataDirectory / "device-id").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(DeviceIdentifierTest, ItLivesInTheFolderThePreferencesWereGiven) {
+    PlayerPrefs::SetDataDirectory(folder.Path() / "given");
+    EXPECT_EQ(DeviceIdentifierSources::ForThisMachine("com.zel.boxing").dataDirectory,
+              folder.Path() / "given");
+    PlayerPrefs::SetDataDirectory({});
 }
 
 TEST_F(DeviceIdentifierTest, TheProcessWideIdentifierIsStableAndNotTheMachineId) {

@@ -25,11 +25,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The exit code; what the program wrote to stderr goes to `errors`.
-    int Boxing(const std::string& arguments, std::string* errors = nullptr) const {
+    // `shellSetUp` runs first in the same shell, such as a limit on the size of files.
+    int Boxing(const std::string& arguments, std::string* errors = nullptr,
+               const std::string& shellSetUp = "") const {
         const std::filesystem::path stderrFile = folder / "stderr.txt";
         // No display at all: the offscreen driver must not need one.
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BOXING_BINARY_DIR) +
+            shellSetUp + "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BOXING_BINARY_DIR) +
             "/src/app/boxing --data-dir '" + (folder / "data").string() + "' " + arguments +
             " >/dev/null 2>'" + stderrFile.string() + "'";
         const int status = std::system(command.c_str());
@@ -73,6 +75,30 @@ TEST_F(ScreenshotRunTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
     std::string errors;
     EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "'", &errors), 1);
     EXPECT_NE(errors.find(shot.string()), std::string::npos) << errors;
+}
+
+TEST_F(ScreenshotRunTest, AFullDeviceIsAnError) {
+    std::string errors;
+    EXPECT_EQ(Boxing("--screenshot /dev/full", &errors), 1);
+    EXPECT_NE(errors.find("/dev/full: could not be written (No space left on device)"),
+              std::string::npos)
+        << errors;
+}
+
+// As on a disk that fills up part way: the file-size limit cuts the PNG short, whoever runs it.
+TEST_F(ScreenshotRunTest, AShortWriteLeavesNoPartOfThePicture) {
+    const std::filesystem::path shot = folder / "shot.png";
+    std::string errors;
+    EXPECT_EQ(
+        Boxing("--screenshot '" + shot.string() + "'", &errors, "trap '' XFSZ; ulimit -f 4; "), 1);
+    EXPECT_NE(errors.find(shot.string() + ": could not be written (File too large)"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find("shot.png"), std::string::npos)
+            << entry.path();
+    }
 }
 
 TEST_F(ScreenshotRunTest, BadOrMisplacedOptionsAreRefused) {

@@ -8,10 +8,46 @@
 #include "platform/backends/sdl/FrameBuilder.h"
 #include "platform/backends/sdl/Painter.h"
 #include "platform/backends/sdl/SdlSession.h"
+#include "platform/core/FileWrite.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
 namespace Engine::Sdl {
+namespace {
+
+// An SDL stream that appends whatever is written to a string, for encoders that only write to
+// streams.
+bool EncodePng(SDL_Surface* surface, std::string& png) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return false;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is answered: the encoder writes straight through.
+        if (offset != 0 || whence != RW_SEEK_CUR) {
+            return SDL_SetError("a PNG in memory is written straight through");
+        }
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
+
+}  // namespace
 
 struct OffscreenTarget::State {
     int width = 0;
@@ -114,12 +150,14 @@ std::string OffscreenTarget::SavePng(const std::filesystem::path& file) const {
     if (surface == nullptr) {
         return file.string() + ": " + SDL_GetError();
     }
-    const int result = IMG_SavePNG(surface, file.c_str());
+    // Encoded in memory first, so that the file is written, checked and put in place in one go.
+    std::string png;
+    const bool encoded = EncodePng(surface, png);
     SDL_FreeSurface(surface);
-    if (result != 0) {
+    if (!encoded) {
         return file.string() + ": " + IMG_GetError();
     }
-    return {};
+    return WriteFileAtomically(file, png);
 }
 
 RgbaImage RenderToImage(World& world) {

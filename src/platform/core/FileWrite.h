@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// Who may read a file once it is written.
+enum class FileAccess { Everyone, OwnerOnly };
+
+// Writes `contents` as the whole of `file`, so that the file under that name is either what it
+// was or all of `contents`, never a part: the bytes go to a new file of a name no one can guess
+// beside it (created exclusively, so a planted file or link is never followed), are synced, and
+// the new file is renamed over the old. Where `file` is no regular file (a device such as
+// /dev/stdout, a pipe), there is nothing to rename over and the bytes are written to it directly.
+// Every write is checked, a short one too: returns "" once the contents are durably in place, else
+// the reason, naming the file, with nothing left behind.
+std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                                FileAccess access = FileAccess::Everyone);
+
+}  // namespace Engine
