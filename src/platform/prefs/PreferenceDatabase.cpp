@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -30,12 +33,55 @@ constexpr const char* Schema =
     "CREATE TABLE IF NOT EXISTS entries ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
-// Failures that say nothing about the file itself (another process holds it, the disk is full):
-// retrying later may well work, so the file must not be set aside for them.
-bool IsTransient(int code) {
+// Only these say that the file itself is broken; anything else (no right to write, a folder that
+// is read-only, another process, a full disk) leaves an intact file that must never be moved.
+bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+constexpr std::string_view InMemoryOnly =
+    "preferences are kept in memory only and changes will not be kept";
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    return std::filesystem::path(file.native() + std::string(suffix));
+}
+
+// 0 when the file can be opened for reading, else the reason (errno).
+int ReadableOrErrno(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) {
+        return errno;
+    }
+    ::close(descriptor);
+    return 0;
+}
+
+// A file: URI, so that a path with '?' or '#' in it stays a path and the read-only modes can be
+// asked for.
+std::string FileUri(const std::filesystem::path& file, PreferenceDatabase::Access access) {
+    const std::string path = std::filesystem::absolute(file).lexically_normal().string();
+    std::string uri = "file:";
+    constexpr char Hex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += Hex[byte >> 4];
+            uri += Hex[byte & 0x0f];
+        }
+    }
+    switch (access) {
+        case PreferenceDatabase::Access::ReadWrite:
+            return uri + "?mode=rwc";
+        case PreferenceDatabase::Access::ReadOnly:
+            return uri + "?mode=ro";
+        case PreferenceDatabase::Access::Unchanging:
+            return uri + "?mode=ro&immutable=1";
+    }
+    return uri;
 }
 
 // A new file, or a new folder, is only durable once the directory entry naming it is. SQLite
@@ -132,13 +178,30 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     std::filesystem::create_directories(folder, error);
     if (error) {
         Log::Error("Preferences folder " + folder.string() + " cannot be created (" +
-                   error.message() + "); preferences are kept in memory only");
+                   error.message() + "); " + std::string(InMemoryOnly));
         return nullptr;
+    }
+    // SQLite would follow a link to wherever it points, say a system file when run as root.
+    for (const std::filesystem::path& path :
+         {file, WithSuffix(file, "-wal"), WithSuffix(file, "-journal"), WithSuffix(file, "-shm")}) {
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            Log::Error("Preferences file " + path.string() +
+                       " is a symbolic link, which is not followed; " + std::string(InMemoryOnly));
+            return nullptr;
+        }
     }
     // When in doubt the file counts as existing: it must then never be replaced.
     const bool existed = std::filesystem::exists(file, error) || error;
+    if (existed) {
+        if (const int reason = ReadableOrErrno(file); reason != 0) {
+            Log::Error("Preferences file " + file.string() + " cannot be read (" +
+                       std::strerror(reason) + "); it is left untouched and " +
+                       std::string(InMemoryOnly));
+            return nullptr;
+        }
+    }
 
-    Attempt attempt = TryOpen(file, entries);
+    Attempt attempt = TryOpen(file, entries, Access::ReadWrite);
     if (attempt.database) {
         if (!existed) {
             SyncDirectoriesUpTo(folder, existingAncestor);
@@ -146,27 +209,52 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         return std::move(attempt.database);
     }
     entries.clear();
-    if (!existed || IsTransient(attempt.code)) {
-        Log::Error("Preferences file " + file.string() + " cannot be opened (" + attempt.message +
-                   "); preferences are kept in memory only");
+    if (!existed) {
+        Log::Error("Preferences file " + file.string() + " cannot be created (" + attempt.message +
+                   "); " + std::string(InMemoryOnly));
         return nullptr;
+    }
+    if (!IsDamage(attempt.code)) {
+        // Intact but not writable here (a read-only file or folder, another user's file): what
+        // it holds still counts, the agreement first of all.
+        Attempt reading = TryOpen(file, entries, Access::ReadOnly);
+        if (!reading.database && !IsDamage(reading.code)) {
+            entries.clear();
+            // Without the right to make SQLite's shared index beside it, only a reader that
+            // takes the file as unchanging can open it.
+            reading = TryOpen(file, entries, Access::Unchanging);
+        }
+        if (reading.database) {
+            Log::Error("Preferences file " + file.string() + " cannot be written (" +
+                       attempt.message +
+                       "); its preferences are used, but changes will not be "
+                       "kept");
+            return nullptr;
+        }
+        entries.clear();
+        if (!IsDamage(reading.code)) {
+            Log::Error("Preferences file " + file.string() + " cannot be opened (" +
+                       attempt.message + "); it is left untouched and " +
+                       std::string(InMemoryOnly));
+            return nullptr;
+        }
+        attempt = std::move(reading);
     }
 
     const std::optional<std::filesystem::path> aside = SetAsideDamagedFile(file, error);
     if (!aside) {
-        Log::Error("Preferences file " + file.string() + " is damaged or unreadable (" +
-                   attempt.message + ") and cannot be moved aside (" + error.message() +
-                   "); it is left as it is and preferences are kept in memory only");
+        Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
+                   ") and cannot be moved aside (" + error.message() +
+                   "); it is left as it is and " + std::string(InMemoryOnly));
         return nullptr;
     }
-    Log::Error("Preferences file " + file.string() + " is damaged or unreadable (" +
-               attempt.message + "); it was kept as " + aside->string() +
-               " and the preferences start empty");
-    Attempt fresh = TryOpen(file, entries);
+    Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
+               "); it was kept as " + aside->string() + " and the preferences start empty");
+    Attempt fresh = TryOpen(file, entries, Access::ReadWrite);
     if (!fresh.database) {
         entries.clear();
         Log::Error("Preferences file " + file.string() + " cannot be created (" + fresh.message +
-                   "); preferences are kept in memory only");
+                   "); " + std::string(InMemoryOnly));
         return nullptr;
     }
     SyncDirectory(folder);
@@ -174,7 +262,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
 }
 
 PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::path& file,
-                                                        PreferenceEntries& entries) {
+                                                        PreferenceEntries& entries, Access access) {
     Attempt attempt;
     auto database = std::make_unique<PreferenceDatabase>(OpenKey{});
     database->_file = file;
@@ -185,8 +273,10 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
     };
 
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI |
+                      (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                   : SQLITE_OPEN_READONLY);
+    const int opened = sqlite3_open_v2(FileUri(file, access).c_str(), &connection, flags, nullptr);
     database->_connection.reset(connection);
     if (opened != SQLITE_OK) {
         return fail(opened,
@@ -195,7 +285,7 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
     sqlite3_extended_result_codes(connection, 1);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     // SQLite quietly falls back to reading when the file is write-protected; every save would fail.
-    if (sqlite3_db_readonly(connection, "main") == 1) {
+    if (access == Access::ReadWrite && sqlite3_db_readonly(connection, "main") == 1) {
         return fail(SQLITE_READONLY, "the file cannot be written");
     }
 
@@ -216,6 +306,13 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         return fail(checked, sqlite3_errmsg(connection));
     }
     check.reset();
+    if (access != Access::ReadWrite) {
+        if (!database->ReadAll(entries)) {
+            return fail(sqlite3_extended_errcode(connection), database->_lastError);
+        }
+        attempt.database = std::move(database);
+        return attempt;
+    }
 
     // Write-ahead log: a commit appends to one file and syncs it once, and the database file is
     // only rewritten at checkpoints. With synchronous=FULL that sync happens before the commit

@@ -21,10 +21,16 @@ class PreferenceDatabase {
 
 public:
     explicit PreferenceDatabase(OpenKey) {}
+    // How a connection may use the file: to read and write, to read only, or to read only without
+    // making SQLite's lock and index files beside it (for a folder that cannot be written).
+    enum class Access { ReadWrite, ReadOnly, Unchanging };
+
     // Opens `file` (creating it and its folder if needed) and reads every entry into `entries`.
-    // A file that is damaged or unreadable is set aside under a new name and a fresh one takes its
-    // place. Null, with the reason in the log, when no usable file can be had: the caller then
-    // keeps its values in memory and the file on disk is left as it is.
+    // Only a file that SQLite finds damaged is set aside under a new name, for a fresh one to
+    // take its place. Null, with the reason in the log once, when no file can be written: the
+    // caller then keeps its values in memory and the file on disk is left as it is. A file that
+    // can be read but not written still gives its entries then; a symbolic link, for the file or
+    // its journals, is never followed.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     PreferenceEntries& entries);
     ~PreferenceDatabase();
@@ -48,7 +54,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     struct Attempt;
 
-    static Attempt TryOpen(const std::filesystem::path& file, PreferenceEntries& entries);
+    static Attempt TryOpen(const std::filesystem::path& file, PreferenceEntries& entries,
+                           Access access);
     bool Prepare(Statement& statement, const char* sql);
     bool Run(sqlite3_stmt* statement);
     bool BindKey(sqlite3_stmt* statement, const std::string& key);

@@ -1,6 +1,5 @@
 #include "platform/prefs/PreferenceStore.h"
 
-#include "platform/core/Log.h"
 #include "platform/prefs/PreferenceDatabase.h"
 
 namespace Engine {
@@ -84,10 +83,7 @@ bool PreferenceStore::Save() {
         return true;
     }
     if (_database == nullptr) {
-        Log::Error(_file.empty()
-                       ? std::string("Preferences are kept in memory only and were not saved")
-                       : "Preferences could not be saved: " + _file.string() +
-                             " could not be opened, so they are kept in memory only");
+        // Said once, when the file could not be had; a line at every save would bury the log.
         return false;
     }
     if (!_database->Commit(_deleteAllUnsaved, _unsavedKeys, _values)) {

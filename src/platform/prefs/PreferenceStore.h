@@ -17,9 +17,11 @@ class PreferenceDatabase;
 // Save returns true the values survive a killed process or a power cut. What is still unsaved
 // when the store is destroyed is saved then, as at an orderly quit.
 //
-// A file that is damaged or unreadable never stops the game: it is reported in the log, kept
-// aside under a new name, and the store starts empty in a fresh file. When no file can be used at
-// all the store keeps working in memory and every Save reports the failure.
+// A file that is damaged never stops the game: it is reported in the log, kept aside under a new
+// name, and the store starts empty in a fresh file. A file that can be read but not written gives
+// its values and the store goes on in memory; one that cannot be read is left untouched and the
+// store starts empty in memory. Either way the log says once that changes will not be kept, and
+// every Save returns false.
 class PreferenceStore {
 public:
     // Opens (or creates) `file`. An empty path keeps the store in memory only.
@@ -46,8 +48,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits every change since the last save in one durable transaction. False, with the reason
-    // in the log, when it could not; the changes are then kept and tried again at the next save.
+    // Commits every change since the last save in one durable transaction. False when it could
+    // not (with the reason in the log, unless the store is in memory only and has said so); the
+    // changes are then kept and tried again at the next save.
     bool Save();
     bool HasUnsavedChanges() const { return _deleteAllUnsaved || !_unsavedKeys.empty(); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/TemporaryFolder.h"
+#include "platform/prefs/UnprivilegedProcess.h"
 
 namespace Engine {
 namespace {
@@ -245,9 +246,124 @@ TEST_F(PreferenceStoreTest, WithoutAUsableFolderValuesStayInMemoryAndSavesFail) 
     EXPECT_FALSE(memoryOnly.Save());
     EXPECT_EQ(memoryOnly.GetInt("key"), 3);
     EXPECT_TRUE(memoryOnly.HasUnsavedChanges());
-    EXPECT_EQ(log.Lines().size(), 2u);
+    // Said once, at the opening.
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(ReadBytes(folder.Path() / "not a folder"), "x");
 }
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An intact file that the player may not change, as permissions set it up: what the store makes of
+// it, seen from a process to which the permissions apply.
+struct Lockout {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+    // What the store still reads from the file.
+    bool readable;
+    // Part of the one line that the log says.
+    const char* said;
+};
+
+class LockedFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<Lockout> {
+protected:
+    void TearDown() override {
+        // Let the folder's own clean-up in again.
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+};
+
+TEST_P(LockedFileTest, IsUsedAsFarAsItCanBeAndNeverMovedAside) {
+    store->SetInt("license_agreement_shown", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    const std::string bytes = ReadBytes(File());
+    fs::permissions(File(), GetParam().file);
+    fs::permissions(folder.Path(), GetParam().folder);
+
+    const std::string report = Testing::InUnprivilegedProcess([&] {
+        LogCapture log;
+        PreferenceStore locked(File());
+        std::string seen = "agreement " + std::to_string(locked.GetInt("license_agreement_shown"));
+        locked.SetInt("license_agreement_shown", 0);
+        seen += locked.Save() ? ", saved" : ", not saved";
+        for (const LogLine& line : log.Lines()) {
+            seen +=
+                std::string(line.level == LogLevel::Error ? "\nerror: " : "\nother: ") + line.text;
+        }
+        return seen;
+    });
+
+    const std::string expected =
+        std::string(GetParam().readable ? "agreement 1" : "agreement 0") + ", not saved\nerror: ";
+    ASSERT_EQ(report.substr(0, expected.size()), expected) << report;
+    EXPECT_EQ(report.find('\n', expected.size()), std::string::npos) << report;
+    EXPECT_NE(report.find(File().string()), std::string::npos) << report;
+    EXPECT_NE(report.find(GetParam().said), std::string::npos) << report;
+    EXPECT_NE(report.find("changes will not be kept"), std::string::npos) << report;
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(File(), fs::perms::owner_read);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.db.").empty());
+}
+
+constexpr fs::perms Everyone = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+constexpr fs::perms ReadAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                                   fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms ReadOnly =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms ReadWrite =
+    ReadOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, LockedFileTest,
+    ::testing::Values(Lockout{"ReadOnlyFile", ReadOnly, Everyone, true, "cannot be written"},
+                      Lockout{"ReadOnlyFolder", ReadWrite, ReadAndEnter, true, "cannot be written"},
+                      Lockout{"UnreadableFile", fs::perms::none, Everyone, false,
+                              "cannot be read (Permission denied); it is left untouched"}),
+    [](const ::testing::TestParamInfo<Lockout>& row) { return std::string(row.param.name); });
+
+// A link where the file or one of its journals goes would have SQLite open whatever it points at.
+class LinkedFileTest : public PreferenceStoreTest,
+                       public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkedFileTest, IsNotFollowed) {
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    const fs::path victim = folder.Path() / "victim";
+    WriteBytes(victim, "precious");
+    const fs::path link = fs::path(File().native() + GetParam());
+    fs::remove(link);
+    fs::create_symlink(victim, link);
+
+    LogCapture log;
+    store.emplace(File());
+    EXPECT_FALSE(store->IsPersistent());
+    store->SetInt("written", 2);
+    EXPECT_FALSE(store->Save());
+    store.reset();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + link.string() +
+                                       " is a symbolic link, which is not followed; preferences "
+                                       "are kept in memory only and changes will not be kept");
+    EXPECT_EQ(ReadBytes(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, ::testing::Values("", "-wal", "-journal"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return *row.param == '\0' ? std::string("File")
+                                                       : std::string(row.param + 1);
+                         });
 
 }  // namespace
 }  // namespace Engine
