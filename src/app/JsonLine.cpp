@@ -70,6 +70,16 @@ JsonLine& JsonLine::Field(std::string_view key, double number) {
     return *this;
 }
 
+JsonLine& JsonLine::Field(std::string_view key, const std::vector<std::int32_t>& numbers) {
+    Key(key);
+    _text += '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        _text += (i > 0 ? "," : "") + std::to_string(numbers[i]);
+    }
+    _text += ']';
+    return *this;
+}
+
 JsonLine& JsonLine::Object(std::string_view key, const JsonLine& nested) {
     Key(key);
     _text += nested.Text();

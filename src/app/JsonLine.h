@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Host {
 
@@ -19,6 +21,7 @@ public:
     }
     JsonLine& Field(std::string_view key, bool value);
     JsonLine& Field(std::string_view key, double number);
+    JsonLine& Field(std::string_view key, const std::vector<std::int32_t>& numbers);
     // A nested object written by the caller with another JsonLine.
     JsonLine& Object(std::string_view key, const JsonLine& nested);
 

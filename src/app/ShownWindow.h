@@ -6,8 +6,8 @@
 namespace Host {
 
 // The window of this class that is on the screen, if one is: the newest shown copy among the
-// live manager's windows. Hidden copies of earlier fights may still be on the stack beneath, so
-// looking a window up by its id (the oldest copy) would not tell what a person sees.
+// live manager's windows. Hidden windows may be on the stack beneath (the agreement under the
+// first fight), so looking a window up by its id would not tell what a person sees.
 template <class WindowClass>
 WindowClass* ShownWindow() {
     const auto manager = BaseModule::Windows::WindowsManager::Instance();

@@ -56,6 +56,7 @@ void TraceRecorder::Awake() {
     if (_windowsManager) {
         _windowsManager->onWindowOpening.Subscribe<&TraceRecorder::OnWindowOpening>(this);
         _windowsManager->onWindowOpened.Subscribe<&TraceRecorder::OnWindowOpened>(this);
+        _windowsManager->onWindowClosed.Subscribe<&TraceRecorder::OnWindowClosed>(this);
     }
 }
 
@@ -63,6 +64,7 @@ void TraceRecorder::OnDestroy() {
     if (_windowsManager) {
         _windowsManager->onWindowOpening.Unsubscribe<&TraceRecorder::OnWindowOpening>(this);
         _windowsManager->onWindowOpened.Unsubscribe<&TraceRecorder::OnWindowOpened>(this);
+        _windowsManager->onWindowClosed.Unsubscribe<&TraceRecorder::OnWindowClosed>(this);
     }
 }
 
@@ -81,11 +83,24 @@ void TraceRecorder::Write(JsonLine& line) {
     out->flush();
 }
 
-// Written as the window opens, so that what its Show sets off (the fight) follows it.
+// Written as the window opens, so that what its Show sets off (the fight) follows it; the stack
+// is the one the window is about to top.
 void TraceRecorder::OnWindowOpening(BaseModule::Windows::Window& window) {
+    std::vector<std::int32_t> stack = _windowsManager->OpenWindowIds();
+    stack.push_back(window.id);
     JsonLine line;
-    Write(
-        line.Field("event", "window").Field("id", window.id).Field("name", WindowName(window.id)));
+    Write(line.Field("event", "window")
+              .Field("id", window.id)
+              .Field("name", WindowName(window.id))
+              .Field("stack", stack));
+}
+
+void TraceRecorder::OnWindowClosed(BaseModule::Windows::Window& window) {
+    JsonLine line;
+    Write(line.Field("event", "window_closed")
+              .Field("id", window.id)
+              .Field("name", WindowName(window.id))
+              .Field("stack", _windowsManager->OpenWindowIds()));
 }
 
 void TraceRecorder::OnWindowOpened(BaseModule::Windows::Window& window) {

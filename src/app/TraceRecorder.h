@@ -25,6 +25,7 @@ protected:
 private:
     void OnWindowOpening(BaseModule::Windows::Window& window);
     void OnWindowOpened(BaseModule::Windows::Window& window);
+    void OnWindowClosed(BaseModule::Windows::Window& window);
     void OnPhaseChanged(GamePhase phase);
     void OnFightStart(Fighter& player, Fighter& enemy);
     void OnPunchResult(Fighter& defender, Fighter::PunchResult result);

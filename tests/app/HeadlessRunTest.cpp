@@ -89,9 +89,9 @@ TEST_F(HeadlessRunTest, AFightThePlayerWins) {
     EXPECT_TRUE(Has(run.lines.front(), "{\"event\":\"scene_loaded\",\"index\":0,"));
     const auto windows = Events(run, "window");
     ASSERT_EQ(windows.size(), 3u);
-    EXPECT_TRUE(Has(windows[0], "\"id\":0,\"name\":\"License\""));
-    EXPECT_TRUE(Has(windows[1], "\"id\":1,\"name\":\"Game\""));
-    EXPECT_TRUE(Has(windows[2], "\"id\":2,\"name\":\"FightResult\""));
+    EXPECT_TRUE(Has(windows[0], "\"id\":0,\"name\":\"License\",\"stack\":[0],"));
+    EXPECT_TRUE(Has(windows[1], "\"id\":1,\"name\":\"Game\",\"stack\":[0,1],"));
+    EXPECT_TRUE(Has(windows[2], "\"id\":2,\"name\":\"FightResult\",\"stack\":[0,1,2],"));
     // The fight screen opens, and its opening starts the fight.
     const auto position = [&](const std::string& text) {
         return std::find_if(run.lines.begin(), run.lines.end(),
@@ -128,7 +128,14 @@ TEST_F(HeadlessRunTest, AFightThePlayerLosesThenTheNextGoesStraightToTheFight) {
     // The agreement only on the very first start.
     const auto windows = Events(run, "window");
     ASSERT_EQ(windows.size(), 5u);
-    EXPECT_TRUE(Has(windows[3], "\"name\":\"Game\""));
+    // The first run's windows go, top first, before the second fight's screen opens alone.
+    const auto closed = Events(run, "window_closed");
+    ASSERT_EQ(closed.size(), 3u);
+    EXPECT_TRUE(Has(closed[0], "\"id\":2,\"name\":\"FightResult\",\"stack\":[0,1],"));
+    EXPECT_TRUE(Has(closed[1], "\"id\":1,\"name\":\"Game\",\"stack\":[0],"));
+    EXPECT_TRUE(Has(closed[2], "\"id\":0,\"name\":\"License\",\"stack\":[],"));
+    EXPECT_TRUE(Has(windows[3], "\"name\":\"Game\",\"stack\":[1],"));
+    EXPECT_TRUE(Has(windows[4], "\"name\":\"FightResult\",\"stack\":[1,2],"));
     const auto damage = Events(run, "damage");
     ASSERT_FALSE(damage.empty());
     EXPECT_TRUE(Has(damage.back(), "\"defender\":\"player\",\"damage\":15,\"health\":0"));

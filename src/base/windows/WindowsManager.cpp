@@ -55,7 +55,7 @@ void WindowsManager::Update() {
             Exit();
         }
     } else if (open > 1) {
-        if (const Engine::Handle<Window> top = _windowsStack.Peek()) {
+        if (const Engine::Handle<Window> top = _windowsStack.Peek().window) {
             top->OnBackButtonPressed();
         }
     }
@@ -72,7 +72,8 @@ Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::an
     }
     const Engine::Handle<Window> windowTemplate = found->second;
 
-    if (const Engine::Handle<Window> top = _windowsStack.Peek()) {
+    Engine::Handle<Window> hidden;
+    if (const Engine::Handle<Window> top = _windowsStack.Peek().window) {
         if (windowTemplate->isPopup) {
             if (top->isPopup) {
                 _popupQueue.push({id, parameters});
@@ -80,6 +81,7 @@ Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::an
             }
         } else if (top->stayInStack) {
             top->SetActive(false);
+            hidden = top;
         } else {
             // The top itself, not the oldest window that shares its id.
             CloseTopWindow(false);
@@ -94,23 +96,36 @@ Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::an
     const Engine::Handle<Window> window = copy.GetComponent<Window>();
     onWindowOpening.Raise(*window);
     window->Show(parameters);
-    _windowsStack.Push(window);
+    // A window that destroyed itself in Show is gone: nothing dead goes on the stack or out to
+    // a subscriber, and the window it would have covered comes back.
+    if (!window) {
+        if (hidden) {
+            hidden->SetActive(true);
+        }
+        return {};
+    }
+    _windowsStack.Push({window, window->id});
     onWindowOpened.Raise(*window);
     return window;
 }
 
 void WindowsManager::CloseWindow(std::int32_t id) {
-    const Engine::Handle<Window> window = GetOpennedWindow(id);
+    const int position = FindOpened(id);
+    if (position < 0) {
+        return;
+    }
+    const Engine::Handle<Window> window = _windowsStack.Get(position).window;
     if (!window) {
         return;
     }
-    if (window == _windowsStack.Peek()) {
+    if (position == _windowsStack.Count() - 1) {
         CloseTopWindow(true);
         return;
     }
-    _windowsStack.Remove(window);
+    _windowsStack.Remove(position);
     GetWorld().Destroy(window->Owner());
-    const Engine::Handle<Window> top = _windowsStack.Peek();
+    onWindowClosed.Raise(*window);
+    const Engine::Handle<Window> top = _windowsStack.Peek().window;
     if (top && top->isPopup) {
         if (const Engine::Handle<Window> beneath = GetFirstNotPopupWindow()) {
             beneath->SetActive(true);
@@ -122,35 +137,61 @@ void WindowsManager::CloseWindow(const Window& window) {
     CloseWindow(window.id);
 }
 
+void WindowsManager::CloseAllWindows() {
+    while (!_windowsStack.IsEmpty()) {
+        const Engine::Handle<Window> closed = _windowsStack.Pop().window;
+        if (closed) {
+            closed->SetActive(false);
+            GetWorld().Destroy(closed->Owner());
+            onWindowClosed.Raise(*closed);
+        }
+    }
+}
+
 void WindowsManager::CloseTopWindow(bool revealBeneath) {
-    const Engine::Handle<Window> closed = _windowsStack.Pop();
+    const Engine::Handle<Window> closed = _windowsStack.Pop().window;
     const bool wasPopup = closed->isPopup;
     // Destroying waits for the end of the frame, so asking before the next window opens changes
     // nothing on screen, and the closed window still goes if opening the next one throws.
     GetWorld().Destroy(closed->Owner());
+    onWindowClosed.Raise(*closed);
     if (wasPopup && !_popupQueue.empty()) {
         PopupWindowData request = std::move(_popupQueue.front());
         _popupQueue.pop();
         OpenWindow(request.id, request.params);
     } else if (revealBeneath) {
-        if (const Engine::Handle<Window> top = _windowsStack.Peek()) {
+        if (const Engine::Handle<Window> top = _windowsStack.Peek().window) {
             top->SetActive(true);
         }
     }
 }
 
-Engine::Handle<Window> WindowsManager::GetOpennedWindow(std::int32_t id) const {
-    for (const Engine::Handle<Window>& window : _windowsStack.Items()) {
-        if (window && window->id == id) {
-            return window;
+int WindowsManager::FindOpened(std::int32_t id) const {
+    const std::vector<StackedWindow>& items = _windowsStack.Items();
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        if (items[position].id == id) {
+            return static_cast<int>(position);
         }
     }
-    return {};
+    return -1;
+}
+
+Engine::Handle<Window> WindowsManager::GetOpennedWindow(std::int32_t id) const {
+    const int position = FindOpened(id);
+    return position < 0 ? Engine::Handle<Window>() : _windowsStack.Get(position).window;
+}
+
+std::vector<std::int32_t> WindowsManager::OpenWindowIds() const {
+    std::vector<std::int32_t> ids;
+    for (const StackedWindow& entry : _windowsStack.Items()) {
+        ids.push_back(entry.id);
+    }
+    return ids;
 }
 
 Engine::Handle<Window> WindowsManager::GetFirstNotPopupWindow() const {
     for (int position = _windowsStack.Count() - 1; position >= 0; --position) {
-        const Engine::Handle<Window> window = _windowsStack.Get(position);
+        const Engine::Handle<Window> window = _windowsStack.Get(position).window;
         if (window && !window->isPopup) {
             return window;
         }

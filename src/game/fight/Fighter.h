@@ -40,6 +40,9 @@ public:
     bool IsReady() const { return _isReady; }
     void SetIsReady(bool isReady) { _isReady = isReady; }
     bool IsAlive() const { return _health > 0; }
+    // The body has gone limp (death, or the developer's S key): its state machine is off for good,
+    // so this fighter can never fight again in this scene.
+    bool IsRagdoll() const { return animator && !animator->Enabled(); }
 
     void StartFight();
     void StartRound();

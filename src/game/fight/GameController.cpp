@@ -2,6 +2,7 @@
 
 #include "game/fight/FighterController.h"
 #include "platform/core/CloneMap.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -9,6 +10,7 @@ namespace {
 constexpr float GuardDelaySeconds = 0.2f;
 constexpr float NextRoundDelaySeconds = 1.0f;
 constexpr float FightResultDelaySeconds = 1.5f;
+constexpr int FightSceneIndex = 0;
 }  // namespace
 
 void GameController::Awake() {
@@ -44,6 +46,13 @@ void GameController::SetActivePhase(GamePhase phase) {
 }
 
 void GameController::StartFight() {
+    if (_fighterPlayer->IsRagdoll() || _fighterEnemy->IsRagdoll()) {
+        Engine::Log::Info(
+            "A fighter of this scene has gone down: the scene is loaded afresh for "
+            "the next fight");
+        GetWorld().LoadScene(FightSceneIndex);
+        return;
+    }
     _fighterPlayer->StartFight();
     _fighterEnemy->StartFight();
     onFightStart.Raise(*_fighterPlayer, *_fighterEnemy);

@@ -29,7 +29,10 @@ public:
     std::int32_t RoundNumber() const { return _roundNumber; }
     bool IsPlayerWin() const;
 
-    // From the fight screen.
+    // From the fight screen. A scene holds one fight: when a fighter's body has already gone limp
+    // (a fight fought to its end, then the back key back to a play button), the fight does not
+    // start, as it would hang at the limp fighter's first punch; scene 0 is loaded afresh instead,
+    // and the fresh scene starts a fresh fight.
     void StartFight();
     void SetPlayerAttack(Fighter::PunchZone zone);
     void SetPlayerBlock(Fighter::PunchZone zone);

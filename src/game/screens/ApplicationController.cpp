@@ -16,6 +16,9 @@ void ApplicationController::Awake() {
     if (!manager) {
         manager = windowsManager;
     }
+    // A run starts with no windows of the one before it: each fight's stack holds its own fight
+    // screen alone, and no old screen comes back under the back key or shows for a frame.
+    manager->CloseAllWindows();
     const bool accepted = BaseModule::Tools::Storage::LicenseAgreementWasShown();
     manager->OpenWindow(ToId(accepted ? WindowType::Game : WindowType::License));
 }

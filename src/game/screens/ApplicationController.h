@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 
 // Start-up: the frame rate, then the first window: the agreement on the first run, the fight on
-// every later one.
+// every later one. The windows of the run before a reload of the scene go first.
 class ApplicationController : public Engine::ComponentOf<ApplicationController> {
 public:
     std::int32_t frameRate = 60;

@@ -41,7 +41,6 @@ void GameWindow::Awake() {
     _gameController->onDamageTaken.Subscribe<&GameWindow::OnDamageTaken>(this);
     _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
     _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
-    GetWorld().onSceneLoaded.Subscribe<&GameWindow::OnSceneLoaded>(this);
 
     const Engine::Handle<Engine::Component> self(this);
     _animator->RegisterOperation("OnReadyToFight", self, [this](int) { OnReadyToFight(); });
@@ -81,7 +80,6 @@ void GameWindow::OnDestroy() {
     }
     _attackTokens.clear();
     _blockTokens.clear();
-    GetWorld().onSceneLoaded.Unsubscribe<&GameWindow::OnSceneLoaded>(this);
     Window::OnDestroy();
 }
 
@@ -104,12 +102,6 @@ void GameWindow::RemapReferences(const Engine::CloneMap& map) {
 
 void GameWindow::Show(const std::any&) {
     _gameController->StartFight();
-}
-
-void GameWindow::OnSceneLoaded(int) {
-    if (!_gameController && windowsManager) {
-        windowsManager->CloseWindow(*this);
-    }
 }
 
 void GameWindow::OnFightStart(Fighter& player, Fighter& enemy) {

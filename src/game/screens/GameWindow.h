@@ -71,9 +71,6 @@ private:
     void OnBlockChosen(Fighter::PunchZone zone);
 
     void SetUpHealth(FighterHealth& health, const Fighter& fighter);
-    // The screen lives for one fight: when the scene is loaded afresh for the next one, its fight
-    // flow is gone and the screen goes too, rather than staying hidden on the stack.
-    void OnSceneLoaded(int buildIndex);
     void OnPlayerBarFinished();
     void OnEnemyBarFinished();
 

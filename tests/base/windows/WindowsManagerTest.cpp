@@ -18,6 +18,8 @@ using Engine::Handle;
 using Engine::SceneObject;
 
 std::vector<std::string> journal;
+// The ids of the windows the manager has set active, in order.
+std::vector<std::int32_t> activated;
 
 // Records what the manager asks of it; a parameter, if given, is an int.
 class TestWindow : public Engine::ComponentOf<TestWindow, Window> {
@@ -31,12 +33,24 @@ public:
             line += " without manager";
         }
         journal.push_back(line);
+        if (destroysItselfInShow) {
+            GetWorld().DestroyImmediate(Owner());
+        }
     }
 
     void OnBackButtonPressed() override {
         journal.push_back("Back " + std::to_string(id));
         Window::OnBackButtonPressed();
     }
+
+    void SetActive(bool active) override {
+        if (active) {
+            activated.push_back(id);
+        }
+        Window::SetActive(active);
+    }
+
+    bool destroysItselfInShow = false;
 };
 
 enum Id : std::int32_t {
@@ -46,6 +60,8 @@ enum Id : std::int32_t {
     Popup = 10,
     SecondPopup = 11,
     ThirdPopup = 12,
+    SelfDestroying = 20,       // full window whose Show destroys its own object
+    SelfDestroyingPopup = 21,  // the same as a pop-up
     Missing = 7,
 };
 
@@ -53,6 +69,7 @@ class WindowsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         journal.clear();
+        activated.clear();
         world.RegisterScene(0, [this](Engine::World& w) {
             SceneObject& object = w.CreateObject("Managers");
             WindowsManager& built = object.AddComponent<WindowsManager>();
@@ -70,14 +87,16 @@ protected:
                      MakeTemplate(Transient, false, false, false),
                      MakeTemplate(Popup, true, true, false),
                      MakeTemplate(SecondPopup, true, true, false),
-                     MakeTemplate(ThirdPopup, true, true, false)};
+                     MakeTemplate(ThirdPopup, true, true, false),
+                     MakeTemplate(SelfDestroying, false, true, false, true),
+                     MakeTemplate(SelfDestroyingPopup, true, true, false, true)};
         world.LoadScene(0);
         manager = WindowsManager::Instance();
         ASSERT_TRUE(manager);
     }
 
     Handle<SceneObject> MakeTemplate(std::int32_t id, bool isPopup, bool stayInStack,
-                                     bool withBackButton) {
+                                     bool withBackButton, bool destroysItselfInShow = false) {
         return world
             .Template("window " + std::to_string(id),
                       [&](SceneObject& root) {
@@ -85,6 +104,7 @@ protected:
                           window.id = id;
                           window.isPopup = isPopup;
                           window.stayInStack = stayInStack;
+                          window.destroysItselfInShow = destroysItselfInShow;
                           if (withBackButton) {
                               SceneObject& back = world.CreateObject("back", &root);
                               window.SetBackButton(back.AddComponent<Engine::UI::Button>());
@@ -233,6 +253,76 @@ TEST_F(WindowsManagerTest, ClosingTheWindowUnderAPopupShowsTheNextFullWindow) {
     EXPECT_TRUE(main->Active()) << "it is now the window beneath the pop-up";
     EXPECT_TRUE(popup->Active());
     EXPECT_EQ(manager->GetOpennedWindow(Popup), popup);
+}
+
+TEST_F(WindowsManagerTest, UnderAPopupTheTopmostRemainingFullWindowComesBack) {
+    Load();
+    const Handle<Window> main = Open(Main);
+    Open(Other);
+    const Handle<Window> upper = Open(Other);
+    Open(Popup);
+    ASSERT_FALSE(main->Active());
+
+    manager->CloseWindow(Other);  // the lower of the two
+    EXPECT_TRUE(upper->Active());
+    EXPECT_FALSE(main->Active()) << "the bottom window stays covered";
+    EXPECT_EQ(manager->OpenWindowIds(), (std::vector<std::int32_t>{Main, Other, Popup}));
+}
+
+TEST_F(WindowsManagerTest, AWindowDestroyedBehindTheManagersBackIsNotClosedByProxy) {
+    Load();
+    const Handle<Window> first = Open(Main);
+    Open(Other);
+    const Handle<Window> second = Open(Main);
+    world.DestroyImmediate(first->Owner());
+
+    EXPECT_FALSE(manager->GetOpennedWindow(Main)) << "the one nearest the bottom is gone";
+    manager->CloseWindow(Main);
+    second->Close();
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(second->Active());
+    EXPECT_EQ(manager->OpenWindowIds(), (std::vector<std::int32_t>{Main, Other, Main}))
+        << "nothing changes";
+}
+
+TEST_F(WindowsManagerTest, AWindowThatDestroysItselfInShowReachesNeitherStackNorSubscribers) {
+    Load();
+    const Handle<Window> main = Open(Main);
+    int opened = 0;
+    manager->onWindowOpened.Subscribe([&](Window&) { ++opened; });
+    for (const std::int32_t id : {SelfDestroying, SelfDestroyingPopup}) {
+        EXPECT_FALSE(Open(id)) << id;
+        EXPECT_EQ(manager->OpenWindowIds(), (std::vector<std::int32_t>{Main})) << id;
+        EXPECT_TRUE(main->Active()) << id << ": what it would have covered is back";
+    }
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(Open(Other));
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(WindowsManagerTest, ClosingAllShowsNothingBeneathAndAnnouncesEachTopFirst) {
+    Load();
+    const Handle<Window> main = Open(Main);
+    const Handle<Window> other = Open(Other);
+    const Handle<Window> popup = Open(Popup);
+    std::vector<std::string> closed;
+    manager->onWindowClosed.Subscribe([&](Window& window) {
+        closed.push_back(std::to_string(window.id) + " leaves " +
+                         std::to_string(manager->OpenWindowIds().size()));
+    });
+    activated.clear();
+
+    manager->CloseAllWindows();
+    EXPECT_EQ(closed, (std::vector<std::string>{"10 leaves 2", "2 leaves 1", "1 leaves 0"}));
+    EXPECT_TRUE(activated.empty()) << "nothing beneath came back on the way";
+    EXPECT_FALSE(main->Active());
+    EXPECT_FALSE(other->Active());
+    EXPECT_FALSE(popup->Active());
+    EXPECT_TRUE(manager->OpenWindowIds().empty());
+    world.Step(1.0f / 60);
+    EXPECT_EQ(OpenObjects(), 0u);
+    PressBackKey();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Show 1", "Show 2", "Show 10"}));
 }
 
 TEST_F(WindowsManagerTest, UnknownIdThrowsAndChangesNothing) {

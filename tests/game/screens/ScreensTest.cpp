@@ -456,3 +456,95 @@ INSTANTIATE_TEST_SUITE_P(Panels, SameFramePressTest,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct KeptAlive {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    bool operator==(const KeptAlive&) const = default;
+};
+
+void Count(const Engine::SceneObject& object, KeptAlive& counted) {
+    ++counted.objects;
+    counted.components += object.ComponentCount();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Count(object.ChildAt(i), counted);
+    }
+}
+
+KeptAlive CountKeptAlive(Engine::World& world) {
+    KeptAlive counted;
+    const Engine::Scene& scene = world.KeepAliveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        Count(scene.RootAt(i), counted);
+    }
+    return counted;
+}
+
+std::vector<std::int32_t> OpenWindows() {
+    return BaseModule::Windows::WindowsManager::Instance()->OpenWindowIds();
+}
+
+TEST_F(ScreensTest, EachFightsStackHoldsItsFightScreenAloneAndNothingPilesUp) {
+    StartGame();
+    Host::ScriptedPlayer player({{Zone::Groin, Zone::Head}});
+    // At each fight's start: the windows open, and what the scene that survives loads holds.
+    std::vector<std::vector<std::int32_t>> stacks;
+    std::vector<KeptAlive> keptAlive;
+    Engine::ObjectId lastScreen{};
+    constexpr int Fights = 5;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (GameWindow* screen = Showing<GameWindow>(); screen && screen->Id() != lastScreen) {
+                lastScreen = screen->Id();
+                stacks.push_back(OpenWindows());
+                keptAlive.push_back(CountKeptAlive(*world));
+            }
+            return player.ResultsSeen() == Fights && Showing<GameWindow>() == nullptr &&
+                   stacks.size() == Fights + 1;
+        },
+        &player, Fights * 60.0f));
+    const std::vector<std::int32_t> agreementThenFight{ToId(WindowType::License),
+                                                       ToId(WindowType::Game)};
+    EXPECT_EQ(stacks[0], agreementThenFight) << "the first run passes the agreement";
+    for (std::size_t fight = 1; fight < stacks.size(); ++fight) {
+        EXPECT_EQ(stacks[fight], std::vector<std::int32_t>{ToId(WindowType::Game)})
+            << "fight " << fight + 1;
+        EXPECT_EQ(keptAlive[fight], keptAlive[1])
+            << "fight " << fight + 1 << ": " << keptAlive[fight].objects << " objects, "
+            << keptAlive[fight].components << " components against " << keptAlive[1].objects << ", "
+            << keptAlive[1].components;
+    }
+}
+
+// Back from the result screen through the finished fight to the agreement, then play again: the
+// game must neither hang nor start a fight with a fighter that has gone down.
+TEST_F(ScreensTest, PlayAfterBackingOutOfAFinishedFightStartsAFreshOne) {
+    StartGame();
+    Host::ScriptedPlayer player({{Zone::Groin, Zone::Head}});
+    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
+    const Engine::Handle<GameController> finished(Controller());
+    const auto pressBack = [&] {
+        world->GetInput().PressKey(Engine::Key::Escape);
+        world->Step(Frame);
+        world->GetInput().ReleaseKey(Engine::Key::Escape);
+        world->Step(Frame);
+    };
+    pressBack();
+    ASSERT_NE(Showing<GameWindow>(), nullptr) << "the finished fight";
+    pressBack();
+    LicenseWindow* license = Showing<LicenseWindow>();
+    ASSERT_NE(license, nullptr);
+    Click(*license->playButton);
+    world->Step(Frame);
+    EXPECT_FALSE(finished) << "the fight runs in a fresh scene";
+    EXPECT_EQ(OpenWindows(), std::vector<std::int32_t>{ToId(WindowType::Game)});
+    int punches = 0;
+    Controller().onPunchResult.Subscribe([&](Fighter&, Fighter::PunchResult) { ++punches; });
+    ASSERT_TRUE(RunUntil([&] { return Controller().RoundNumber() == 3; }, &player, 60.0f))
+        << "the fight goes on round after round";
+    EXPECT_EQ(punches, 4);
+}
+
+}  // namespace
