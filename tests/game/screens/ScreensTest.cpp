@@ -548,3 +548,34 @@ TEST_F(ScreensTest, PlayAfterBackingOutOfAFinishedFightStartsAFreshOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the README promises of the developer keys: S throws the opponent down without touching
+// health, its state machine goes off and the fight stops at its next punch; R starts afresh.
+TEST_F(ScreensTest, AfterSTheFightStopsAtTheOpponentsPunchUntilR) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    Host::ScriptedPlayer player({{Zone::Groin, Zone::Head}});
+    const auto pressKey = [&](Engine::Key key) {
+        world->GetInput().PressKey(key);
+        world->Step(Frame);
+        world->GetInput().ReleaseKey(key);
+    };
+    pressKey(Engine::Key::S);
+    std::vector<std::string> punches;
+    const Engine::Handle<GameController> stopped(Controller());
+    Controller().onPunchResult.Subscribe([&](Fighter& defender, Fighter::PunchResult) {
+        punches.emplace_back(defender.IsPlayer() ? "on player" : "on opponent");
+    });
+    EXPECT_FALSE(RunUntil([&] { return Controller().RoundNumber() == 2; }, &player, 30.0f));
+    EXPECT_EQ(punches, std::vector<std::string>{"on opponent"});
+    EXPECT_EQ(Controller().ActivePhase(), GamePhase::FightBlock);
+
+    pressKey(Engine::Key::R);
+    world->Step(Frame);
+    EXPECT_FALSE(stopped);
+    ASSERT_TRUE(RunUntil([&] { return Controller().RoundNumber() == 2; }, &player, 30.0f));
+}
+
+}  // namespace
