@@ -11,8 +11,7 @@ namespace BaseModule::Localization {
 SystemLanguage DeviceLanguage();
 
 // For the host's --lang option: takes what TryParseLanguage takes and makes the device report that
-// language from now on. False, changing nothing, for text that names no language. The Chinese
-// variants come back as Chinese (see LanguageCode).
+// language from now on. False, changing nothing, for text that names no language.
 bool OverrideDeviceLanguage(std::string_view text);
 
 }  // namespace BaseModule::Localization

@@ -56,8 +56,8 @@ constexpr std::array<LanguageEntry, 43> Languages{{
     {SystemLanguage::Turkish, "Turkish", {"tr"}},
     {SystemLanguage::Ukrainian, "Ukrainian", {"uk"}},
     {SystemLanguage::Vietnamese, "Vietnamese", {"vi"}},
-    {SystemLanguage::ChineseSimplified, "ChineseSimplified", {"zh"}},
-    {SystemLanguage::ChineseTraditional, "ChineseTraditional", {"zh"}},
+    {SystemLanguage::ChineseSimplified, "ChineseSimplified", {"zh-hans"}},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional", {"zh-hant"}},
     {SystemLanguage::Unknown, "Unknown", {"und"}},
 }};
 
@@ -96,7 +96,6 @@ SystemLanguage LanguageOfCode(std::string_view code) {
     if (code.empty()) {
         return SystemLanguage::Unknown;
     }
-    // The first entry with the code: plain Chinese for "zh".
     for (const LanguageEntry& entry : Languages) {
         for (std::string_view known : entry.codes) {
             if (known == code) {

@@ -56,9 +56,10 @@ enum class SystemLanguage : std::int32_t {
 // The enumeration's own name: "Russian", "SerboCroatian", "Unknown".
 std::string_view LanguageName(SystemLanguage language);
 
-// The ISO 639-1 code a locale would carry ("ru", "de"). The Chinese variants share "zh", as a
-// locale's language part does not tell them apart; Unknown gives "und", the code for an
-// undetermined language, which maps back to Unknown.
+// The ISO 639-1 code a locale would carry ("ru", "de"). The Chinese variants carry their script
+// ("zh-hans", "zh-hant"), as the device's language does (Engine::LanguageOfLocale), and plain
+// Chinese "zh"; Unknown gives "und", the code for an undetermined language, which maps back to
+// Unknown.
 std::string_view LanguageCode(SystemLanguage language);
 
 // The language of a lower-case ISO 639-1 code, including the older and regional codes that name

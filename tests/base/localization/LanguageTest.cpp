@@ -35,12 +35,18 @@ TEST_P(LanguageToFileTest, TheDeviceLanguageChoosesTheTable) {
     EXPECT_EQ(LocalizationManager::GetLocalizedValue("table"), c.table);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LanguageToFileTest,
-                         ::testing::Values(DeviceCase{"ru", SystemLanguage::Russian, "ru"},
-                                           DeviceCase{"uk", SystemLanguage::Ukrainian, "ru"},
-                                           DeviceCase{"be", SystemLanguage::Belarusian, "ru"},
-                                           DeviceCase{"de", SystemLanguage::German, "en"},
-                                           DeviceCase{"xx", SystemLanguage::Unknown, "en"}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, LanguageToFileTest,
+    ::testing::Values(DeviceCase{"ru", SystemLanguage::Russian, "ru"},
+                      DeviceCase{"uk", SystemLanguage::Ukrainian, "ru"},
+                      DeviceCase{"be", SystemLanguage::Belarusian, "ru"},
+                      DeviceCase{"de", SystemLanguage::German, "en"},
+                      DeviceCase{"xx", SystemLanguage::Unknown, "en"},
+                      DeviceCase{"zh", SystemLanguage::Chinese, "en"},
+                      DeviceCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified, "en"},
+                      DeviceCase{"zh-Hans-HK", SystemLanguage::ChineseSimplified, "en"},
+                      DeviceCase{"zh_TW", SystemLanguage::ChineseTraditional, "en"},
+                      DeviceCase{"zh_MO.UTF-8", SystemLanguage::ChineseTraditional, "en"}));
 
 TEST(LanguageTest, TheEnumerationKeepsItsNumbers) {
     EXPECT_EQ(static_cast<int>(SystemLanguage::Belarusian), 3);
@@ -49,7 +55,11 @@ TEST(LanguageTest, TheEnumerationKeepsItsNumbers) {
     EXPECT_EQ(static_cast<int>(SystemLanguage::Ukrainian), 38);
     EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 42);
     EXPECT_EQ(LanguageName(SystemLanguage::SerboCroatian), "SerboCroatian");
-    EXPECT_EQ(LanguageName(static_cast<SystemLanguage>(99)), "Unknown");
+    // Numbers read from data that name no language; 43 is the first past the table's end.
+    for (const int outside : {43, 99, -1}) {
+        EXPECT_EQ(LanguageName(static_cast<SystemLanguage>(outside)), "Unknown") << outside;
+        EXPECT_EQ(LanguageCode(static_cast<SystemLanguage>(outside)), "und") << outside;
+    }
 }
 
 struct ParseCase {
@@ -82,7 +92,9 @@ TEST(LanguageTest, ParsesCodesLocalesAndNamesAsAPersonWritesThem) {
 
 TEST(LanguageTest, TheOverrideMakesTheDeviceReportTheLanguage) {
     for (SystemLanguage language :
-         {SystemLanguage::German, SystemLanguage::SerboCroatian, SystemLanguage::Unknown}) {
+         {SystemLanguage::German, SystemLanguage::SerboCroatian, SystemLanguage::Unknown,
+          SystemLanguage::Chinese, SystemLanguage::ChineseSimplified,
+          SystemLanguage::ChineseTraditional}) {
         ASSERT_TRUE(OverrideDeviceLanguage(LanguageName(language)));
         EXPECT_EQ(DeviceLanguage(), language) << LanguageName(language);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +214,58 @@ TEST_F(FightTest, DeveloperKeyThrowsOnlyTheNamedFighter) {
     EXPECT_TRUE(other.Owner().GetComponentInChildren<Engine::Rigidbody>()->IsKinematic());
     EXPECT_EQ(thrown.Health(), 100) << "health and the fight are not touched";
     EXPECT_NE(fight.controller->ActivePhase(), GamePhase::FightResult);
+}
+
+}  // namespace
+
+namespace {
+
+// The flow's own waits, counted in frames at the fixed step of 1/60 s: a guard 0.2 s after the
+// punch starts, 1 s between rounds, 1.5 s from the knockout to the end of the fight.
+TEST_F(FightTest, TheFlowsWaitsLastTheirTimeToTheFrame) {
+    Load({{Zone::Groin, Zone::Head}});
+    const auto frame = [this] { return world.GetTime().frameCount; };
+    std::map<std::string, long long> at;
+    auto& controller = *fight.controller;
+    controller.onPhaseChanged.Subscribe([&](GamePhase phase) {
+        at.try_emplace(
+            std::string(ToString(phase)) + " " + std::to_string(controller.RoundNumber()), frame());
+    });
+    controller.onFightFinished.Subscribe([&] { at.try_emplace("finished", frame()); });
+    // Who has left the idle pose, and when, in the first round's two punches.
+    const auto watch = [&](const Fighter& fighter, const char* name) {
+        if (!fighter.IsReady()) {
+            at.try_emplace(
+                std::string(name) + " moves in " + std::string(ToString(controller.ActivePhase())),
+                frame());
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        if (controller.RoundNumber() == 1) {
+            watch(*fight.player, "player");
+            watch(*fight.enemy, "enemy");
+        }
+        return screen->finished;
+    }));
+    ASSERT_TRUE(at.contains("player moves in FightAttack"));
+    EXPECT_EQ(at["enemy moves in FightAttack"] - at["player moves in FightAttack"], 12)
+        << "the opponent guards 0.2 s into the player's punch";
+    ASSERT_TRUE(at.contains("enemy moves in FightBlock"));
+    EXPECT_EQ(at["player moves in FightBlock"] - at["enemy moves in FightBlock"], 12)
+        << "the player guards 0.2 s into the opponent's punch";
+    EXPECT_EQ(at["RoundStart 2"] - at["RoundResult 1"], 60);
+    EXPECT_EQ(at["finished"] - at["FightResult 5"], 90);
+}
+
+TEST_F(FightTest, TheWinnerPlaysWinAndTheLoserLoose) {
+    Load({{Zone::Groin, Zone::Head}});
+    ASSERT_TRUE(RunFight());
+    world.Step(Frame);
+    EXPECT_EQ(fight.player->animator->CurrentStateName(), Fighter::WinAnimationName);
+    // The fallen opponent's machine is off: the trigger waits there, unplayed.
+    fight.enemy->animator->SetEnabled(true);
+    world.Step(Frame);
+    EXPECT_EQ(fight.enemy->animator->CurrentStateName(), Fighter::LooseAnimationName);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <string>
@@ -576,6 +577,31 @@ TEST_F(ScreensTest, AfterSTheFightStopsAtTheOpponentsPunchUntilR) {
     world->Step(Frame);
     EXPECT_FALSE(stopped);
     ASSERT_TRUE(RunUntil([&] { return Controller().RoundNumber() == 2; }, &player, 30.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted player's moves: one a round, and the last one repeats rather than the list
+// starting over.
+TEST_F(ScreensTest, TheScriptedPlayersLastMoveRepeats) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame();
+    // From round 2 on the opponent guards the head and punches it: head/head is all blocks,
+    // groin/chest a hit either way.
+    Host::ScriptedPlayer player({{Zone::Head, Zone::Head}, {Zone::Groin, Zone::Chest}});
+    std::map<int, std::vector<std::string>> punchesByRound;
+    Controller().onPunchResult.Subscribe([&](Fighter& defender, Fighter::PunchResult result) {
+        punchesByRound[Controller().RoundNumber()].push_back(
+            std::string(defender.IsPlayer() ? "player " : "opponent ") +
+            std::string(ToString(result)));
+    });
+    ASSERT_TRUE(RunUntil([&] { return Controller().RoundNumber() == 4; }, &player));
+    const std::vector<std::string> groinChest{"opponent Hit", "player Hit"};
+    EXPECT_EQ(punchesByRound[1], (std::vector<std::string>{"opponent Hit", "player Block"}));
+    EXPECT_EQ(punchesByRound[2], groinChest);
+    EXPECT_EQ(punchesByRound[3], groinChest);
 }
 
 }  // namespace
