@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -134,20 +135,35 @@ int ExpectInteger(const Json& value, const std::string& path) {
     return static_cast<int>(number);
 }
 
-int IndexOf(const std::vector<std::string>& names, std::string_view name) {
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+using StateNames = std::unordered_map<std::string, int>;
+
+int IndexOf(const StateNames& names, const std::string& name) {
+    const auto found = names.find(name);
+    return found == names.end() ? -1 : found->second;
 }
 
-// Adds `name` to a list of unique names and gives its index.
-int Intern(std::vector<std::string>& names, const std::string& name) {
-    const int found = IndexOf(names, name);
-    if (found >= 0) {
-        return found;
+// A state's time runs in steps of a frame: past an hour, an exit time is a mistake, and past a
+// few days a float's time stops growing by a frame at all.
+constexpr double LatestExitSeconds = 3600.0;
+
+// A list of unique names with an index by name beside it.
+struct NameList {
+    std::vector<std::string> names;
+    std::unordered_map<std::string, int> indices;
+
+    // The index of `name`, added at the end if it is new.
+    int Intern(const std::string& name) {
+        const auto [entry, added] = indices.emplace(name, static_cast<int>(names.size()));
+        if (added) {
+            names.push_back(name);
+        }
+        return entry->second;
     }
-    names.push_back(name);
-    return static_cast<int>(names.size()) - 1;
-}
+    int IndexOf(const std::string& name) const {
+        const auto found = indices.find(name);
+        return found == indices.end() ? -1 : found->second;
+    }
+};
 
 constexpr std::string_view AnyStateName = "Any";
 
@@ -180,11 +196,11 @@ bool NamesTransformValue(std::string_view property) {
 // Everything a controller holds, filled in document order.
 struct Contents {
     std::vector<AnimatorParameter> parameters;
-    std::vector<std::string> parameterNames;
+    NameList parameterNames;
     std::vector<AnimatorLayer> layers;
-    std::vector<std::string> functions;
-    std::vector<std::string> targetPaths;
-    std::vector<std::string> channels;
+    NameList functions;
+    NameList targetPaths;
+    NameList channels;
     int hookSlotCount = 0;
 };
 
@@ -214,7 +230,7 @@ private:
             CheckFields(entry, path, {"name", "type", "default"});
             AnimatorParameter parameter;
             parameter.name = ExpectName(Required(entry, path, "name"), Member(path, "name"));
-            if (IndexOf(_contents.parameterNames, parameter.name) >= 0) {
+            if (_contents.parameterNames.IndexOf(parameter.name) >= 0) {
                 Fail(Member(path, "name"), "duplicate parameter " + Quoted(parameter.name));
             }
             const std::string typePath = Member(path, "type");
@@ -245,14 +261,14 @@ private:
                         break;
                 }
             }
-            _contents.parameterNames.push_back(parameter.name);
+            _contents.parameterNames.Intern(parameter.name);
             _contents.parameters.push_back(std::move(parameter));
         }
     }
 
     int ParameterNamed(const Json& value, const std::string& path) {
         const std::string name = ExpectName(value, path);
-        const int index = IndexOf(_contents.parameterNames, name);
+        const int index = _contents.parameterNames.IndexOf(name);
         if (index < 0) {
             Fail(path, "unknown parameter " + Quoted(name));
         }
@@ -271,14 +287,15 @@ private:
         if (states.empty()) {
             Fail(statesPath, "must hold at least one state");
         }
-        std::vector<std::string> stateNames;
+        // By name, so that a machine of many states loads in linear time.
+        StateNames stateNames;
+        layer.states.reserve(states.size());
         for (std::size_t i = 0; i < states.size(); ++i) {
             AnimatorState state = ReadState(states[i], Element(statesPath, i));
-            if (IndexOf(stateNames, state.name) >= 0) {
+            if (!stateNames.emplace(state.name, static_cast<int>(i)).second) {
                 Fail(Member(Element(statesPath, i), "name"),
                      "duplicate state " + Quoted(state.name));
             }
-            stateNames.push_back(state.name);
             layer.states.push_back(std::move(state));
         }
 
@@ -296,6 +313,7 @@ private:
             for (std::size_t i = 0; i < transitions->size(); ++i) {
                 AnimatorTransition transition =
                     ReadTransition((*transitions)[i], Element(transitionsPath, i), stateNames);
+                CheckReachable(transition, layer, Element(transitionsPath, i));
                 const int index = static_cast<int>(layer.transitions.size());
                 if (transition.from == AnimatorTransition::AnyState) {
                     layer.anyStateTransitions.push_back(index);
@@ -305,8 +323,71 @@ private:
                 }
                 layer.transitions.push_back(std::move(transition));
             }
+            CheckNoImmediateCycle(layer, transitionsPath);
         }
         return layer;
+    }
+
+    // An exit time that the state's time never reaches leaves the layer in it for good, which is
+    // a file that loads and then quietly does nothing.
+    static void CheckReachable(const AnimatorTransition& transition, const AnimatorLayer& layer,
+                               const std::string& path) {
+        if (!transition.hasExitTime || transition.from == AnimatorTransition::AnyState) {
+            return;
+        }
+        const AnimatorState& state = layer.states[static_cast<std::size_t>(transition.from)];
+        const std::string exitPath = Member(path, "exitTime");
+        if (transition.exitTime > 0.0f && state.speed == 0.0f && state.speedParameter < 0) {
+            Fail(exitPath, "is never reached: " + Quoted(state.name) + " has a speed of 0");
+        }
+        if (!state.loop && transition.exitTime > 1.0f) {
+            Fail(exitPath, "is never reached: " + Quoted(state.name) +
+                               " does not loop, so its normalized time ends at 1");
+        }
+        if (static_cast<double>(transition.exitTime) * state.length > LatestExitSeconds) {
+            Fail(exitPath, "is never reached: it comes " +
+                               FormatNumber(transition.exitTime * state.length) + " s into " +
+                               Quoted(state.name) + ", more than an hour");
+        }
+    }
+
+    // Transitions taken as soon as their state is entered (no conditions, no exit time after
+    // the start) that lead round in a circle leave the layer going round for ever, one state a
+    // frame, without any state lasting.
+    static void CheckNoImmediateCycle(const AnimatorLayer& layer, const std::string& path) {
+        const std::size_t count = layer.states.size();
+        // The first immediate transition of each state, which is the one taken.
+        std::vector<int> next(count, -1);
+        std::vector<std::size_t> through(count, 0);
+        for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+            const AnimatorTransition& transition = layer.transitions[i];
+            const bool immediate = transition.conditions.empty() &&
+                                   (!transition.hasExitTime || transition.exitTime <= 0.0f);
+            if (immediate && transition.from != AnimatorTransition::AnyState) {
+                const auto from = static_cast<std::size_t>(transition.from);
+                if (next[from] < 0) {
+                    next[from] = transition.to;
+                    through[from] = i;
+                }
+            }
+        }
+        // Each state has at most one way on, so following it from every state, and marking
+        // where each walk went, finds every circle in linear time.
+        std::vector<int> walk(count, -1);
+        for (std::size_t start = 0; start < count; ++start) {
+            std::size_t state = start;
+            while (walk[state] < 0 && next[state] >= 0) {
+                walk[state] = static_cast<int>(start);
+                state = static_cast<std::size_t>(next[state]);
+            }
+            if (walk[state] == static_cast<int>(start) && next[state] >= 0) {
+                Fail(Element(path, through[state]),
+                     "goes round in a circle from " + Quoted(layer.states[state].name) +
+                         " with nothing to wait for: give one of its transitions a condition or "
+                         "an exit time");
+            }
+            walk[state] = static_cast<int>(start);
+        }
     }
 
     AnimatorState ReadState(const Json& value, const std::string& path) {
@@ -381,7 +462,7 @@ private:
             }
             event.function =
                 ExpectName(Required(entry, eventPath, "function"), Member(eventPath, "function"));
-            event.functionIndex = Intern(_contents.functions, event.function);
+            event.functionIndex = _contents.functions.Intern(event.function);
             if (const Json* argument = Optional(entry, "int")) {
                 event.intArgument = ExpectInteger(*argument, Member(eventPath, "int"));
             }
@@ -406,16 +487,15 @@ private:
             [&](const TransformProperty& known) { return known.name == track.property; });
         if (transformProperty != std::end(TransformProperties)) {
             track.kind = transformProperty->kind;
-            track.target = Intern(_contents.targetPaths, track.path);
+            track.target = _contents.targetPaths.Intern(track.path);
         } else if (NamesTransformValue(track.property)) {
             Fail(propertyPath,
                  "unknown transform property " + Quoted(track.property) +
                      " (localPosition, localRotation or localScale with .x, .y or .z)");
         } else {
             track.kind = TrackProperty::Channel;
-            track.channel =
-                Intern(_contents.channels,
-                       track.path.empty() ? track.property : track.path + "/" + track.property);
+            track.channel = _contents.channels.Intern(
+                track.path.empty() ? track.property : track.path + "/" + track.property);
         }
         const std::string keysPath = Member(path, "keys");
         const Json& keys = ExpectArray(Required(entry, path, "keys"), keysPath);
@@ -438,7 +518,7 @@ private:
     }
 
     AnimatorTransition ReadTransition(const Json& value, const std::string& path,
-                                      const std::vector<std::string>& stateNames) {
+                                      const StateNames& stateNames) {
         const Json& entry = ExpectObject(value, path);
         CheckFields(entry, path, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
         AnimatorTransition transition;
@@ -563,9 +643,9 @@ std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(
         controller->_sourceName = source;
         controller->_parameters = std::move(contents.parameters);
         controller->_layers = std::move(contents.layers);
-        controller->_functions = std::move(contents.functions);
-        controller->_targetPaths = std::move(contents.targetPaths);
-        controller->_channels = std::move(contents.channels);
+        controller->_functions = std::move(contents.functions.names);
+        controller->_targetPaths = std::move(contents.targetPaths.names);
+        controller->_channels = std::move(contents.channels.names);
         controller->_hookSlotCount = contents.hookSlotCount;
         return controller;
     } catch (const DataError& dataError) {

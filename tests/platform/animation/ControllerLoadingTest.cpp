@@ -147,6 +147,25 @@ const BadDocument BadDocuments[] = {
          R"([{"name":"A","length":1,"loop":true,"tracks":[{"property":"alpha","keys":[[0,1],[1]]}]}])",
          "[]"),
      "animators/test.json: layers[0].states[0].tracks[0].keys[1]: must be [time, value]"},
+    {"exit time of a standing state",
+     Doc(Params,
+         R"([{"name":"A","length":1,"loop":true,"speed":0},{"name":"B","length":1,"loop":true}])",
+         R"([{"from":"A","to":"B","exitTime":0.5}])"),
+     "animators/test.json: layers[0].transitions[0].exitTime: is never reached: 'A' has a speed "
+     "of 0"},
+    {"exit time after the end",
+     Doc(Params, States, R"([{"from":"Attack","to":"A","exitTime":1.5}])"),
+     "animators/test.json: layers[0].transitions[0].exitTime: is never reached: 'Attack' does "
+     "not loop, so its normalized time ends at 1"},
+    {"exit time far away", Doc(Params, States, R"([{"from":"A","to":"Attack","exitTime":1e30}])"),
+     "animators/test.json: layers[0].transitions[0].exitTime: is never reached: it comes 1e+30 s "
+     "into 'A', more than an hour"},
+    {"immediate ping-pong",
+     Doc(Params, States,
+         R"([{"from":"A","to":"Attack","conditions":[{"parameter":"Go","mode":"trigger"}]},
+             {"from":"Attack","to":"A"},{"from":"A","to":"Attack","exitTime":0}])"),
+     "animators/test.json: layers[0].transitions[2]: goes round in a circle from 'A' with nothing "
+     "to wait for: give one of its transitions a condition or an exit time"},
     {"keys out of order",
      Doc(Params,
          R"([{"name":"A","length":1,"loop":true,"tracks":[{"property":"alpha","keys":[[0.5,1],[0.2,0]]}]}])",
