@@ -1,6 +1,7 @@
 #include "app/HeadlessHost.h"
 
 #include "app/ScriptedPlayer.h"
+#include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
 #include "base/tools/Storage.h"
 #include "game/scenes/MainScene.h"
@@ -40,6 +41,7 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
         });
 
         ScriptedPlayer player(options.moves);
+        StallGuard guard;
         world.LoadScene(MainScene::BuildIndex);
         while (!world.QuitRequested() && player.ResultsSeen() < options.fights) {
             if (world.GetTime().time > SecondsPerFightAtMost * options.fights) {
@@ -50,6 +52,11 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
             }
             player.BeforeFrame(world);
             world.Step(FrameSeconds);
+            if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
+                errors << "boxing: " << stalled << "\n";
+                exitCode = 1;
+                break;
+            }
         }
     }
     Engine::PlayerPrefs::Close();

@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/PlayerControls.h"
 #include "app/ShownWindow.h"
 
 #include "base/windows/WindowsManager.h"
@@ -8,7 +9,6 @@
 #include "game/screens/LicenseWindow.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Toggle.h"
@@ -21,19 +21,10 @@ const Move& ScriptedPlayer::CurrentMove() const {
 }
 
 bool ScriptedPlayer::TryPress(Engine::World& world, const Engine::UI::Selectable& control) {
-    if (!control.IsInteractable()) {
+    if (!CanBePressed(world, control)) {
         return false;
     }
-    const auto rect = control.GetComponent<Engine::UI::RectTransform>();
-    const auto eventSystem = Engine::UI::EventSystem::Current(world);
-    if (!rect || !eventSystem) {
-        return false;
-    }
-    const Engine::Vector2 centre = rect->ScreenCenter();
-    if (!eventSystem->IsPointerOverElement(centre, control.Owner())) {
-        return false;
-    }
-    _pointer.Click(centre);
+    _pointer.Click(control.GetComponent<Engine::UI::RectTransform>()->ScreenCenter());
     ++_presses;
     return true;
 }

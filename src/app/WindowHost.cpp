@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 #include "app/ScriptedPlayer.h"
+#include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
 #include "base/tools/Storage.h"
 #include "game/scenes/MainScene.h"
@@ -56,11 +58,15 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
     RegisterGame(world, options, trace);
     world.LoadScene(MainScene::BuildIndex);
 
+    StallGuard guard;
     Clock::time_point frameStart = Clock::now();
     Clock::time_point previousStart = frameStart;
     while (window.PumpEvents(world)) {
         const float elapsed = std::chrono::duration<float>(frameStart - previousStart).count();
         world.Step(std::clamp(elapsed, 0.0f, LongestFrameSeconds));
+        if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
+            throw std::runtime_error(stalled);
+        }
         window.SetVSync(Engine::Application::VSyncCount());
         window.Present(capture.Frame());
         if (world.QuitRequested()) {
@@ -104,6 +110,7 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         world.LoadScene(MainScene::BuildIndex);
 
         ScriptedPlayer player(options.moves);
+        StallGuard guard;
         for (int frame = 0; frame < options.frames && !world.QuitRequested(); ++frame) {
             // Only the last frame is painted; the others need no picture.
             capture.SetEnabled(frame + 1 == options.frames);
@@ -113,6 +120,9 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
                 player.BeforeFrame(world);
             }
             world.Step(FixedFrameSeconds);
+            if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
+                throw std::runtime_error(stalled);
+            }
         }
         if (capture.Captured() == 0) {
             // The game quit before the last frame: the picture is of the world it left.

@@ -6,6 +6,7 @@
 #include "app/HostOptions.h"
 #include "app/WindowHost.h"
 #include "base/localization/DeviceLanguage.h"
+#include "game/scenes/CoreAssets.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     }
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
+    }
+    // Without these the first round never starts: one line now beats a game that hangs.
+    if (const std::string broken = CoreAssets::Check(); !broken.empty()) {
+        std::cerr << "boxing: " << broken << "\n";
+        return 1;
     }
     if (options.screenshot) {
         return Host::RunScreenshot(options, std::cout, std::cerr);

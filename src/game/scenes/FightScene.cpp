@@ -9,6 +9,7 @@
 #include "game/fight/FighterController.h"
 #include "game/fight/FighterIdleSMB.h"
 #include "game/fight/ZoneIconView.h"
+#include "game/scenes/CoreAssets.h"
 #include "game/scenes/FighterBody.h"
 #include "game/scenes/SceneShapes.h"
 #include "platform/animation/Animator.h"
@@ -128,7 +129,7 @@ Fighter& MakeFighter(Engine::World& world, Engine::SceneObject& container, std::
     Engine::SceneObject& object = world.CreateObject(std::move(name), &container);
     FighterBody::Build(world, object, look);
     auto& animator = object.AddComponent<Engine::Animator>(
-        Engine::AnimatorController::Load("animators/fighter.json"));
+        Engine::AnimatorController::Load(CoreAssets::Fighter));
     Fighter& fighter = object.AddComponent<Fighter>();
     fighter.config = std::make_shared<const FighterConfig>(config);
     fighter.animator = Engine::Handle<Engine::Animator>(animator);
@@ -143,7 +144,7 @@ FightObjects BuildFight(Engine::World& world, const FightSetup& setup) {
 
     Engine::SceneObject& fight = world.CreateObject("Fight");
     fight.AddComponent<Engine::Animator>(
-        Engine::AnimatorController::Load("animators/fight_controller.json"));
+        Engine::AnimatorController::Load(CoreAssets::FightController));
 
     // The ring's floor: static scenery the fallen fighter lands and slides on.
     Engine::SceneObject& ring = world.CreateObject("Ring", &fight);

@@ -7,6 +7,7 @@
 #include "base/tools/ui/ProgressBar.h"
 #include "base/tools/ui/UIClickHandler.h"
 #include "game/fight/DebugEnvironmentDoubleClicker.h"
+#include "game/scenes/CoreAssets.h"
 #include "game/scenes/UiBuilder.h"
 #include "game/screens/AnimatedElement.h"
 #include "game/screens/FightResultWindow.h"
@@ -162,8 +163,8 @@ Engine::SceneObject& License(Engine::World& world) {
 Engine::SceneObject& Game(Engine::World& world) {
     return world.Template("GameWindow", [&world](Engine::SceneObject& root) {
         WindowRoot(root);
-        auto& animator = root.AddComponent<Engine::Animator>(
-            Engine::AnimatorController::Load("animators/hud.json"));
+        auto& animator =
+            root.AddComponent<Engine::Animator>(Engine::AnimatorController::Load(CoreAssets::Hud));
 
         GameWindow::FighterHealth player =
             HealthDisplay(world, root, "PlayerHealth", -180.0f, "YOU", "fighter_player");

@@ -45,18 +45,30 @@ const char* WithArticle(AnimatorParameterType type) {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath) {
+    std::string error;
+    std::shared_ptr<const AnimatorController> controller = Load(assetPath, error);
+    if (!controller) {
+        Log::Error(error);
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath,
+                                                                   std::string& error) {
+    error.clear();
     auto& loaded = LoadedControllers();
     if (auto found = loaded.find(assetPath); found != loaded.end()) {
         return found->second;
     }
     const std::optional<std::string> text = Assets::ReadText(assetPath);
     if (!text) {
-        Log::Error(std::string(assetPath) + ": cannot read the file " +
-                   Assets::PathOf(assetPath).string());
+        error =
+            std::string(assetPath) + ": cannot read the file " + Assets::PathOf(assetPath).string();
         return nullptr;
     }
     // A failure is not kept, so that a fixed file is picked up on the next load.
-    std::shared_ptr<const AnimatorController> controller = Parse(*text, assetPath);
+    std::shared_ptr<const AnimatorController> controller =
+        AnimatorControllerParser::Parse(*text, assetPath, error);
     if (controller) {
         loaded.emplace(std::string(assetPath), controller);
     }

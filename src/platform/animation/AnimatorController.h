@@ -37,6 +37,10 @@ public:
     // Reads assets/<assetPath> once and keeps it for later calls with the same path. Bad data
     // logs an error naming the file and the field and gives nullptr.
     static std::shared_ptr<const AnimatorController> Load(std::string_view assetPath);
+    // The same, but the error is handed back in `error` instead of logged, for a caller that
+    // cannot go on without the controller and says so itself.
+    static std::shared_ptr<const AnimatorController> Load(std::string_view assetPath,
+                                                          std::string& error);
     // The same from text; `sourceName` is the name errors give for the document.
     static std::shared_ptr<const AnimatorController> Parse(std::string_view json,
                                                            std::string_view sourceName);

@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-// Where the data the engine loads lives (animators, localization tables, sprites). The build
-// points it at the source tree's assets/; a host may point it elsewhere.
+// Where the data the engine loads lives (animators, localization tables, sprites): the folder
+// named by the environment variable BOXING_ASSETS when it is set (for development), else
+// share/boxing beside the bin/ folder of the executable (an installed game), else the source
+// tree's assets/ (a build run where it was built). A host may point it elsewhere.
 class Assets {
 public:
     static const std::filesystem::path& Root();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The state machines the game cannot run without: the fight's flow, the fighters and the fight
+// screen pace every round, so without any of them the first round never starts. The bear's and
+// the result screen's are extras that fall back to standing still.
+namespace CoreAssets {
+
+inline constexpr std::string_view FightController = "animators/fight_controller.json";
+inline constexpr std::string_view Fighter = "animators/fighter.json";
+inline constexpr std::string_view Hud = "animators/hud.json";
+
+inline constexpr std::string_view All[] = {FightController, Fighter, Hud};
+
+// Loads each of them: "" when all load, else the error of the first that does not, naming its
+// file and field. For the host, to stop the start with one line instead of a fight that hangs.
+std::string Check();
+
+}  // namespace CoreAssets

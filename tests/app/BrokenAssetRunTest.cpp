@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+// `boxing` started on a copy of its assets with one file broken: what it says and how it ends.
+namespace {
+
+namespace fs = std::filesystem;
+
+class BrokenAssetRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test->name();
+        for (char& c : name) {
+            c = c == '/' ? '-' : c;
+        }
+        folder = fs::temp_directory_path() /
+                 ("boxing-assets-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy(fs::path(BOXING_SOURCE_DIR) / "assets", folder / "assets",
+                 fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Replace(const std::string& asset, const std::string& text) const {
+        std::ofstream(folder / "assets" / asset, std::ios::trunc) << text;
+    }
+    std::string Read(const std::string& asset) const {
+        std::ifstream in(folder / "assets" / asset);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The exit code; stderr goes to `errors`.
+    int Boxing(const std::string& arguments, std::string& errors) const {
+        const fs::path stderrFile = folder / "stderr.txt";
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY BOXING_ASSETS='" + (folder / "assets").string() +
+            "' " + std::string(BOXING_BINARY_DIR) + "/src/app/boxing --data-dir '" +
+            (folder / "data").string() + "' --reset " + arguments + " >/dev/null 2>'" +
+            stderrFile.string() + "'";
+        const int status = std::system(command.c_str());
+        std::ifstream in(stderrFile);
+        errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+};
+
+struct BrokenCore {
+    const char* name;
+    const char* asset;
+    const char* text;
+    const char* error;
+};
+
+struct RunKind {
+    const char* name;
+    const char* arguments;
+};
+
+class BrokenCoreAssetTest : public BrokenAssetRunTest,
+                            public ::testing::WithParamInterface<std::tuple<BrokenCore, RunKind>> {
+};
+
+TEST_P(BrokenCoreAssetTest, StopsTheStartWithOneLineNamingFileAndField) {
+    const auto& [broken, kind] = GetParam();
+    Replace(broken.asset, broken.text);
+    std::string errors;
+    EXPECT_EQ(Boxing(kind.arguments, errors), 1);
+    EXPECT_EQ(errors, std::string("boxing: ") + broken.error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BrokenCoreAssetTest,
+    ::testing::Combine(
+        ::testing::Values(
+            BrokenCore{"FightControllerNotJson", "animators/fight_controller.json", "{",
+                       "animators/fight_controller.json: bad JSON: parse error at line 1, "
+                       "column 2: syntax error while parsing object key - unexpected end of "
+                       "input; expected string literal"},
+            BrokenCore{"FighterWithoutStates", "animators/fighter.json",
+                       R"({"layers":[{"defaultState":"A","states":[]}]})",
+                       "animators/fighter.json: layers[0].states: must hold at least one state"},
+            BrokenCore{"HudStandingStill", "animators/hud.json",
+                       R"({"layers":[{"defaultState":"A","states":[
+                           {"name":"A","length":1,"loop":true,"speed":0},
+                           {"name":"B","length":1,"loop":true}],
+                          "transitions":[{"from":"A","to":"B","exitTime":1}]}]})",
+                       "animators/hud.json: layers[0].transitions[0].exitTime: is never "
+                       "reached: 'A' has a speed of 0"}),
+        ::testing::Values(RunKind{"Headless", "--headless"},
+                          RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""})),
+    [](const ::testing::TestParamInfo<std::tuple<BrokenCore, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
+
+TEST_F(BrokenAssetRunTest, AFlowThatNeverMovesOnIsReportedAsAStall) {
+    // Loads, but no state of the flow reports its phase: the first round never gets going.
+    std::string flow = Read("animators/fight_controller.json");
+    for (std::size_t at = flow.find("OnPhaseStarted"); at != std::string::npos;
+         at = flow.find("OnPhaseStarted", at + 1)) {
+        flow.replace(at, 14, "OnPhaseStalled");
+    }
+    Replace("animators/fight_controller.json", flow);
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless", errors), 1);
+    EXPECT_NE(errors.find("boxing: the game stalled: nothing moved on for 60 s of game time and "
+                          "the player had nothing to press (window GameWindow"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("animators/fight_controller.json is in state"), std::string::npos)
+        << errors;
+}
+
+TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
+    Replace("animators/bear.json", "not a machine");
+    Replace("animators/result.json", "[]");
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
+    EXPECT_NE(errors.find("animators/bear.json"), std::string::npos) << errors;
+}
+
+}  // namespace
