@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libbullet-dev libbox2d-dev libsqlite3-dev
   libicu-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  openjdk-17-jdk-headless
 )
 if [ "${1:-}" = "--play" ]; then
   packages+=(xdg-utils)
