@@ -13,3 +13,10 @@ if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
 endif()
 find_package(JNI 17 REQUIRED COMPONENTS JVM)
 find_package(Java 17 REQUIRED COMPONENTS Development)
+
+# What a test that runs the Java virtual machine needs under the sanitizers. The machine keeps what
+# it allocates for itself to the end of the process, as it is never shut down; LeakSanitizer is
+# told to leave the machine's own libraries alone, and nothing else. No other sanitizer option is
+# needed: the machine installs its SIGSEGV handler over the sanitizer's and chains to it, and runs,
+# compiles and collects garbage as it does without one.
+set(BOXING_JVM_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-jvm.supp")
