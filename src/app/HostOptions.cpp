@@ -1,6 +1,7 @@
 #include "app/HostOptions.h"
 
 #include "base/localization/SystemLanguage.h"
+#include "platform/core/QuotedText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,7 +87,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 result.error =
                     "--moves: expected ATTACK/GUARD pairs separated by commas, zones head, chest "
                     "or groin" +
-                    (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
                 return result;
             }
             options.moves = *moves;
@@ -94,8 +95,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             const auto fights = text ? ParsePositive(*text) : std::nullopt;
             if (!fights) {
-                result.error = "--fights: expected a whole number of at least 1" +
-                               (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                result.error =
+                    "--fights: expected a whole number of at least 1" +
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
                 return result;
             }
             options.fights = *fights;
@@ -117,8 +119,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             const auto text = value();
             const auto frames = text ? ParsePositive(*text) : std::nullopt;
             if (!frames) {
-                result.error = "--frames: expected a whole number of at least 1" +
-                               (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                result.error =
+                    "--frames: expected a whole number of at least 1" +
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
                 return result;
             }
             options.frames = *frames;
@@ -129,12 +132,12 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!text || !BaseModule::Localization::TryParseLanguage(*text, language)) {
                 result.error =
                     "--lang: expected a language code such as ru or en, or a language name" +
-                    (text ? ", got '" + *text + "'" : std::string(", got nothing"));
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
                 return result;
             }
             options.language = *text;
         } else {
-            result.error = "unknown argument '" + argument + "'";
+            result.error = "unknown argument " + Engine::Quoted(argument);
             return result;
         }
     }

@@ -60,6 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
                                            BadArguments{{"--lang"}, "--lang"},
                                            BadArguments{{"--jump"}, "'--jump'"}));
 
+TEST(HostOptionsTest, EchoedArgumentsAreQuotedAndShortened) {
+    const ParseResult unknown = ParseOptions({"--x\n\x1b[2J" + std::string(100000, 'y')});
+    EXPECT_EQ(unknown.error.find('\n'), std::string::npos);
+    EXPECT_EQ(unknown.error.find('\x1b'), std::string::npos);
+    EXPECT_LT(unknown.error.size(), 200u);
+    EXPECT_EQ(unknown.error.rfind("unknown argument '--x\\n\\x1b[2Jyyy", 0), 0u) << unknown.error;
+    EXPECT_NE(unknown.error.find("(100008 bytes)"), std::string::npos) << unknown.error;
+    const ParseResult fights = ParseOptions({"--fights", "1\n2"});
+    EXPECT_EQ(fights.error, "--fights: expected a whole number of at least 1, got '1\\n2'");
+}
+
 TEST(HostOptionsTest, LanguageByCodeOrName) {
     for (const char* language : {"ru", "EN", "Ukrainian", "german"}) {
         const ParseResult parsed = ParseOptions({"--lang", language});

@@ -47,7 +47,8 @@ void LocalizationManager::LoadLocalizedText(std::string_view fileName) {
     }
     for (LocalizedData::LocalizationItem& item : data->items) {
         if (!_localizedText.try_emplace(item.key, std::move(item.value)).second) {
-            Engine::Log::Warning("Key " + item.key + " is already exist");
+            // Which file, too: a table is fixed in its file, and there is one per language.
+            Engine::Log::Warning("Key " + item.key + " is already exist in " + file->file);
         }
     }
 }

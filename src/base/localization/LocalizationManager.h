@@ -50,7 +50,8 @@ protected:
 
 private:
     // Replaces the table with the file's items. A missing file logs "Cannot find localize file! "
-    // and the name; a repeated key keeps its first text and logs "Key <key> is already exist".
+    // and the name; a repeated key keeps its first text and logs "Key <key> is already exist in
+    // <file>".
     void LoadLocalizedText(std::string_view fileName);
 
     std::map<std::string, std::string, std::less<>> _localizedText;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/JsonPath.h"
 
 namespace Engine {
 namespace {
@@ -166,6 +167,55 @@ struct NameList {
 };
 
 constexpr std::string_view AnyStateName = "Any";
+
+// Reads a document only to find where its first number too large for a double is. (The parser's
+// own callbacks could follow the path while building, but they cost time quadratic in the length
+// of an array of objects.)
+struct OverflowFinder : nlohmann::json_sax<Json> {
+    std::string field;
+    std::string number;
+    JsonPath path;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        path.StartObject();
+        return true;
+    }
+    bool key(string_t& name) override {
+        path.Key(name);
+        return true;
+    }
+    bool end_object() override {
+        path.EndContainer();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        path.StartArray();
+        return true;
+    }
+    bool end_array() override {
+        path.EndContainer();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string& lastToken,
+                     const nlohmann::detail::exception&) override {
+        field = path.Path();
+        number = lastToken;
+        return false;
+    }
+
+private:
+    bool Value() {
+        path.EndValue();
+        return true;
+    }
+};
 
 struct TransformProperty {
     std::string_view name;
@@ -635,6 +685,15 @@ std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(
                 what.remove_prefix(idStart + 2);
             }
             error = source + ": bad JSON: " + std::string(what);
+            return nullptr;
+        } catch (const Json::out_of_range&) {
+            // The only one parsing raises, for a number outside the range of a double. Only a
+            // second reading, which follows the path, can say where it is.
+            OverflowFinder finder;
+            Json::sax_parse(json.begin(), json.end(), &finder);
+            error = source + ": " +
+                    (finder.field.empty() ? std::string("document") : finder.field) +
+                    ": the number " + finder.number + " is too large";
             return nullptr;
         }
         Contents contents = Reader().Read(document);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/prefs/DamagedFile.h"
 
 namespace Engine {
@@ -361,8 +362,8 @@ bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
             entries.insert_or_assign(std::move(key), std::move(*value));
         } else {
             // One odd row is no reason to give up the rest; it stays in the file untouched.
-            Log::Warning("Preferences file " + _file.string() + ": the value of key \"" + key +
-                         "\" has an unknown type and is ignored");
+            Log::Warning("Preferences file " + _file.string() + ": the value of key " +
+                         Quoted(key) + " has an unknown type and is ignored");
         }
     }
     if (stepped != SQLITE_DONE) {

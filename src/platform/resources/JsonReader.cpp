@@ -1,5 +1,7 @@
 #include "platform/resources/JsonReader.h"
 
+#include "platform/core/JsonPath.h"
+
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -32,16 +34,29 @@ public:
         // Only the binary formats produce these; text never does.
         return Fail("binary data is not JSON text");
     }
-    bool start_object(std::size_t /*elements*/) override { return Open(JsonValue::Object()); }
+    bool start_object(std::size_t /*elements*/) override {
+        _path.StartObject();
+        return Open(JsonValue::Object());
+    }
     bool key(string_t& name) override {
+        _path.Key(name);
         _key = std::move(name);
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t /*elements*/) override { return Open(JsonValue::Array()); }
+    bool start_array(std::size_t /*elements*/) override {
+        _path.StartArray();
+        return Open(JsonValue::Array());
+    }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+    bool parse_error(std::size_t /*position*/, const std::string& lastToken,
                      const nlohmann::detail::exception& problem) override {
+        // The text is fine, the number is not: say which field holds it.
+        if (problem.id == NumberOverflow) {
+            const std::string path = _path.Path();
+            return Fail((path.empty() ? std::string("the document") : path) + ": the number " +
+                        lastToken + " is too large");
+        }
         std::string what = problem.what();
         // "[json.exception.parse_error.101] parse error at line 1, ...": the tag means nothing
         // to whoever fixes the file.
@@ -71,6 +86,7 @@ private:
     }
     bool Scalar(JsonValue value) {
         Put(std::move(value));
+        _path.EndValue();
         return true;
     }
 
@@ -85,6 +101,7 @@ private:
 
     bool Close() {
         _open.pop_back();
+        _path.EndContainer();
         return true;
     }
 
@@ -95,7 +112,11 @@ private:
         return false;
     }
 
+    // nlohmann's id for a number outside the range of a double.
+    static constexpr int NumberOverflow = 406;
+
     std::string_view _source;
+    JsonPath _path;
     JsonValue _document;
     std::vector<JsonValue*> _open;
     std::string _key;

@@ -29,8 +29,9 @@ TEST_F(LocalizationManagerTest, ARepeatedKeyKeepsItsFirstTextAndIsReportedOnce) 
     StartManager();
     EXPECT_EQ(Manager::GetLocalizedValue("play"), "Play");
     EXPECT_EQ(Manager::GetLocalizedValue("Play"), "Other case");
-    EXPECT_EQ(log.Lines(),
-              (std::vector<LogLine>{{LogLevel::Warning, "Key play is already exist"}}));
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Warning,
+                                                  "Key play is already exist in "
+                                                  "Localization/localizedText_en.json"}}));
 }
 
 TEST_F(LocalizationManagerTest, AMissingFileLeavesAnEmptyTable) {

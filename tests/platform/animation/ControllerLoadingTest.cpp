@@ -194,6 +194,18 @@ TEST(ControllerParseTest, BadJsonNamesTheFileAndWhere) {
         << log.Lines()[0].text;
 }
 
+TEST(ControllerParseTest, ANumberTooLargeNamesItsField) {
+    LogCapture log;
+    EXPECT_EQ(AnimatorController::Parse(
+                  Doc(Params,
+                      R"([{"name":"A","length":1,"loop":true},{"name":"B","length":1e400}])", "[]"),
+                  "animators/big.json"),
+              nullptr);
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error,
+                                                  "animators/big.json: layers[0].states[1].length: "
+                                                  "the number 1e400 is too large"}}));
+}
+
 TEST(ControllerParseTest, ResolvesNamesAndOrdersEvents) {
     LogCapture log;
     const auto controller = AnimatorController::Parse(

@@ -1,6 +1,7 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -357,6 +358,32 @@ TEST_P(LinkedFileTest, IsNotFollowed) {
                                        "are kept in memory only and changes will not be kept");
     EXPECT_EQ(ReadBytes(victim), "precious");
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+TEST_F(PreferenceStoreTest, AKeyFromTheFileIsQuotedAndShortenedInTheLog) {
+    store->SetInt("fine", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    // A row of a type this store never writes, under a key made to break a log line.
+    const std::string key = "a\nb\x1b[2J" + std::string(500, 'k');
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &connection), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(connection, "INSERT INTO entries VALUES (?1, 9, 0)", -1, &insert,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(connection);
+
+    LogCapture log;
+    store.emplace(File());
+    EXPECT_EQ(store->GetInt("fine"), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + File().string() +
+                                       ": the value of key 'a\\nb\\x1b[2J" + std::string(73, 'k') +
+                                       "'... (507 bytes) has an unknown type and is ignored");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, ::testing::Values("", "-wal", "-journal"),

@@ -40,6 +40,21 @@ TEST(JsonReaderTest, ABadDocumentNamesTheSourceAndWhere) {
     EXPECT_FALSE(ReadJson("{} {}", "two.json").document);
 }
 
+TEST(JsonReaderTest, ANumberTooLargeNamesItsField) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"items":[{"key":"a","value":1},{"key":"b","value":-1e400}]})",
+         "t.json: items[1].value: the number -1e400 is too large"},
+        {R"([[1, 2], 3, 1e400])", "t.json: [2]: the number 1e400 is too large"},
+        {"1e400", "t.json: the document: the number 1e400 is too large"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadJson(c.text, "t.json").error, c.error);
+    }
+}
+
 TEST(JsonReaderTest, RefusesNestingTooDeepToWalkSafely) {
     const std::string deep(100000, '[');
     const JsonReadResult read = ReadJson(deep + std::string(100000, ']'), "deep.json");
