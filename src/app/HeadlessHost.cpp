@@ -1,5 +1,6 @@
 #include "app/HeadlessHost.h"
 
+#include "app/FirstFocus.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
@@ -52,6 +53,7 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
             }
             player.BeforeFrame(world);
             world.Step(FrameSeconds);
+            GainFocusAfterFirstFrame(world);
             if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
                 errors << "boxing: " << stalled << "\n";
                 exitCode = 1;

@@ -80,6 +80,18 @@ JsonLine& JsonLine::Field(std::string_view key, const std::vector<std::int32_t>&
     return *this;
 }
 
+JsonLine& JsonLine::Raw(std::string_view key, std::string_view json) {
+    Key(key);
+    _text += json;
+    return *this;
+}
+
+std::string JsonLine::Quoted(std::string_view text) {
+    std::string out;
+    AppendQuoted(out, text);
+    return out;
+}
+
 JsonLine& JsonLine::Object(std::string_view key, const JsonLine& nested) {
     Key(key);
     _text += nested.Text();

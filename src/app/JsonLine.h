@@ -24,6 +24,11 @@ public:
     JsonLine& Field(std::string_view key, const std::vector<std::int32_t>& numbers);
     // A nested object written by the caller with another JsonLine.
     JsonLine& Object(std::string_view key, const JsonLine& nested);
+    // A value the caller has already written as JSON (an array, say).
+    JsonLine& Raw(std::string_view key, std::string_view json);
+
+    // `text` as a JSON string, quotes and escapes included.
+    static std::string Quoted(std::string_view text);
 
     std::string Text() const { return _text + "}"; }
 

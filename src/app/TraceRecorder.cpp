@@ -1,8 +1,10 @@
 #include "app/TraceRecorder.h"
 
+#include "app/AnalyticsArgumentsJson.h"
 #include "app/JsonLine.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
+#include "platform/analytics/AnalyticsCalls.h"
 #include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -58,6 +60,7 @@ void TraceRecorder::Awake() {
         _windowsManager->onWindowOpened.Subscribe<&TraceRecorder::OnWindowOpened>(this);
         _windowsManager->onWindowClosed.Subscribe<&TraceRecorder::OnWindowClosed>(this);
     }
+    Engine::Analytics::AnalyticsCalls::onCall().Subscribe<&TraceRecorder::OnAnalyticsCall>(this);
 }
 
 void TraceRecorder::OnDestroy() {
@@ -66,6 +69,7 @@ void TraceRecorder::OnDestroy() {
         _windowsManager->onWindowOpened.Unsubscribe<&TraceRecorder::OnWindowOpened>(this);
         _windowsManager->onWindowClosed.Unsubscribe<&TraceRecorder::OnWindowClosed>(this);
     }
+    Engine::Analytics::AnalyticsCalls::onCall().Unsubscribe<&TraceRecorder::OnAnalyticsCall>(this);
 }
 
 void TraceRecorder::RemapReferences(const Engine::CloneMap& map) {
@@ -148,6 +152,20 @@ void TraceRecorder::OnDamageTaken(Fighter& defender, std::int32_t damage) {
 void TraceRecorder::OnFightFinished() {
     JsonLine line;
     Write(line.Field("event", "fight_finished").Field("win", _gameController->IsPlayerWin()));
+}
+
+}  // namespace Host
+
+namespace Host {
+
+// What a phone would send, as the SDK surfaces and the tracker received it; settings' values are
+// shown as "<setting>".
+void TraceRecorder::OnAnalyticsCall(const Engine::Analytics::AnalyticsCall& call) {
+    JsonLine line;
+    Write(line.Field("event", "analytics")
+              .Field("network", call.network)
+              .Field("call", call.call)
+              .Raw("args", AnalyticsArgumentsJson(call.args)));
 }
 
 }  // namespace Host

@@ -4,6 +4,7 @@
 
 #include "base/windows/WindowsManager.h"
 #include "game/fight/GameController.h"
+#include "platform/analytics/AnalyticsCall.h"
 #include "platform/core/Component.h"
 
 namespace Host {
@@ -31,6 +32,7 @@ private:
     void OnPunchResult(Fighter& defender, Fighter::PunchResult result);
     void OnDamageTaken(Fighter& defender, std::int32_t damage);
     void OnFightFinished();
+    void OnAnalyticsCall(const Engine::Analytics::AnalyticsCall& call);
 
     void Write(JsonLine& line);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/FirstFocus.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
@@ -120,6 +121,7 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
                 player.BeforeFrame(world);
             }
             world.Step(FixedFrameSeconds);
+            GainFocusAfterFirstFrame(world);
             if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
                 throw std::runtime_error(stalled);
             }

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/PlayerPrefs.h"
+#include "statistics/Statistic.h"
+
 // The game as a process: `boxing --headless --trace`, its exit code and its trace.
 namespace {
 
@@ -34,8 +37,8 @@ protected:
     RunResult Boxing(const std::string& arguments) const {
         const std::filesystem::path errors = _folder / "stderr.txt";
         const std::string command = std::string(BOXING_BINARY_DIR) + "/src/app/boxing " +
-                                    arguments + " --data-dir '" + (_folder / "data").string() +
-                                    "' 2>'" + errors.string() + "'";
+                                    arguments + " --data-dir '" + DataFolder().string() + "' 2>'" +
+                                    errors.string() + "'";
         RunResult run;
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
         std::array<char, 4096> buffer{};
@@ -72,6 +75,7 @@ protected:
     static bool Has(const std::string& line, const std::string& text) {
         return line.find(text) != std::string::npos;
     }
+    std::filesystem::path DataFolder() const { return _folder / "data"; }
 
 private:
     std::filesystem::path _folder;
@@ -116,6 +120,28 @@ TEST_F(HeadlessRunTest, AFightThePlayerWins) {
     EXPECT_TRUE(Has(Events(run, "result").at(0), "\"win\":true"));
 }
 
+TEST_F(HeadlessRunTest, SceneZeroStartsTheTrackerAndFacebookAndTheFirstFrameCountsAVisit) {
+    const RunResult run = Boxing("--headless --trace --reset");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto analytics = Events(run, "analytics");
+    ASSERT_EQ(analytics.size(), 2u);
+    EXPECT_TRUE(
+        Has(analytics[0], "\"network\":\"ZelTracker\",\"call\":\"Initialize\",\"args\":[],"))
+        << analytics[0];
+    EXPECT_TRUE(
+        Has(analytics[1], "\"network\":\"Facebook\",\"call\":\"Init\",\"args\":[null,null,null],"))
+        << analytics[1];
+    EXPECT_LT(std::find(run.lines.begin(), run.lines.end(), analytics[1]),
+              std::find(run.lines.begin(), run.lines.end(), Events(run, "window").at(0)));
+
+    // No AppsFlyer handler is asked for, so the visit reaches no network, but it is counted.
+    Engine::PlayerPrefs::SetDataDirectory(DataFolder());
+    ASSERT_TRUE(Engine::PlayerPrefs::HasKey("fs_visit"));
+    const std::int32_t visit = Engine::PlayerPrefs::GetInt("fs_visit");
+    Engine::PlayerPrefs::Close();
+    EXPECT_NEAR(visit, Statistics::Statistic::GetUnixSeconds(), 600);
+}
+
 TEST_F(HeadlessRunTest, AFightThePlayerLosesThenTheNextGoesStraightToTheFight) {
     const RunResult run = Boxing("--headless --trace --reset --fights 2 --moves head/chest");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -125,6 +151,8 @@ TEST_F(HeadlessRunTest, AFightThePlayerLosesThenTheNextGoesStraightToTheFight) {
         EXPECT_TRUE(Has(result, "\"win\":false"));
     }
     EXPECT_EQ(Events(run, "scene_loaded").size(), 2u);
+    // The reloaded scene's dispatcher removes itself: the networks are started once.
+    EXPECT_EQ(Events(run, "analytics").size(), 2u);
     // The agreement only on the very first start.
     const auto windows = Events(run, "window");
     ASSERT_EQ(windows.size(), 5u);

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "statistics/Statistic.h"
 
 namespace MainScene {
 
@@ -22,6 +23,14 @@ void Build(Engine::World& world) {
     world.CreateObject("EventSystem").AddComponent<Engine::UI::EventSystem>();
     world.CreateObject("Localization")
         .AddComponent<BaseModule::Localization::LocalizationManager>();
+    // The tracker and Facebook on, AppMetrica off; the AppsFlyer keys and id are the build's.
+    auto& statistic = world.CreateObject("Statistic").AddComponent<Statistics::Statistic>();
+    statistic.zelTracker = true;
+    statistic.appMetrica = false;
+    statistic.facebook = true;
+    statistic.appsFlyerDevKeyAndroid = BOXING_APPSFLYER_DEV_KEY_ANDROID;
+    statistic.appsFlyerDevKeyIos = BOXING_APPSFLYER_DEV_KEY_IOS;
+    statistic.appsFlyerIosAppId = BOXING_APPSFLYER_IOS_APP_ID;
 
     Engine::SceneObject& windows = world.CreateObject("Windows");
     Engine::UI::RectTransform::Of(windows);
