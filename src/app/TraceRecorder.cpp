@@ -154,10 +154,6 @@ void TraceRecorder::OnFightFinished() {
     Write(line.Field("event", "fight_finished").Field("win", _gameController->IsPlayerWin()));
 }
 
-}  // namespace Host
-
-namespace Host {
-
 // What a phone would send, as the SDK surfaces and the tracker received it; settings' values are
 // shown as "<setting>".
 void TraceRecorder::OnAnalyticsCall(const Engine::Analytics::AnalyticsCall& call) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "statistics/IStatisticHandler.h"
+#include "statistics/NamedEventHandler.h"
 
 namespace Statistics {
 
 // AppsFlyer receives the named events only, as rich events whose values are texts.
-class AppsFlyerHandler : public IStatisticHandler {
+class AppsFlyerHandler : public NamedEventHandler {
 public:
     // The name of the scene object that receives the SDK's conversion data.
     static constexpr std::string_view CallbackObjectName = "AppsFlyerTrackerCallbacks";
@@ -20,11 +20,6 @@ public:
     // The SDK's start-up: key, debug logging on in every build, the application's identifier,
     // then init with the developer key and the callback object.
     void Initialize() override;
-    void NewLevel(std::int32_t, std::string_view) override {}
-    void AdClicked(std::int32_t, std::string_view, std::string_view, float, std::string_view,
-                   std::string_view) override {}
-    void AdWatched(std::int32_t, std::string_view, std::string_view, float, std::string_view,
-                   std::string_view) override {}
     // A rich event whose only value is the event's own name mapped to "1".
     void ReportEvent(std::string_view message) override;
     // Each value in its text form, in the parameters' order. A parameter without a value throws

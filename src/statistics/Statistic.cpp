@@ -61,7 +61,7 @@ bool Contains(std::span<const Statistic::Type> types, Statistic::Type type) {
 // what one network raises is dropped, unlogged, and the next one is still called.
 template <class Call>
 void ForEachReached(std::span<const Statistic::Type> types, bool emptyReachesAll, Call call) {
-    // By index: a handler's call may not add handlers, but the list is walked as it stands.
+    // By index, so that a handler added while the walk is under way cannot leave it dangling.
     Statistic::Handlers& handlers = TheHandlers();
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         IStatisticHandler& handler = *handlers[i];

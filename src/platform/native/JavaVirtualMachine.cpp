@@ -8,14 +8,13 @@
 namespace Engine::Native {
 namespace {
 
-struct Machine {
-    JavaVM* vm = nullptr;
-    std::string classPath;
-};
+// Constant-initialised and trivial, so that it outlives every static object: the tracker's class
+// handle is one, and lets go of its global reference through it at exit.
+constinit JavaVM* theMachine = nullptr;
 
-Machine& TheMachine() {
-    static Machine machine;
-    return machine;
+std::string& TheClassPath() {
+    static std::string classPath;
+    return classPath;
 }
 
 // Threads the bridge attached are detached when they end, so that the machine does not keep a
@@ -48,13 +47,12 @@ JNIEnv* EnvironmentOf(JavaVM& vm) {
 
 void JavaVirtualMachine::Start(const std::string& classPath,
                                const std::vector<std::string>& options) {
-    Machine& machine = TheMachine();
-    if (machine.vm != nullptr) {
-        if (machine.classPath == classPath) {
+    if (theMachine != nullptr) {
+        if (TheClassPath() == classPath) {
             return;
         }
         throw NativeBridgeError("a Java virtual machine already runs with the class path \"" +
-                                machine.classPath + "\", not \"" + classPath + "\"");
+                                TheClassPath() + "\", not \"" + classPath + "\"");
     }
     std::vector<std::string> texts;
     texts.push_back("-Djava.class.path=" + classPath);
@@ -79,26 +77,25 @@ void JavaVirtualMachine::Start(const std::string& classPath,
         throw NativeBridgeError("the Java virtual machine cannot be started (JNI error " +
                                 std::to_string(created) + ")");
     }
-    machine.vm = vm;
-    machine.classPath = classPath;
+    theMachine = vm;
+    TheClassPath() = classPath;
 }
 
 void JavaVirtualMachine::Adopt(void* javaVm) {
-    Machine& machine = TheMachine();
     auto* vm = static_cast<JavaVM*>(javaVm);
-    if (machine.vm != nullptr && machine.vm != vm) {
+    if (theMachine != nullptr && theMachine != vm) {
         throw NativeBridgeError("another Java virtual machine is already in use");
     }
-    machine.vm = vm;
-    machine.classPath.clear();
+    theMachine = vm;
+    TheClassPath().clear();
 }
 
 bool JavaVirtualMachine::IsRunning() {
-    return TheMachine().vm != nullptr;
+    return theMachine != nullptr;
 }
 
 const std::string& JavaVirtualMachine::ClassPath() {
-    return TheMachine().classPath;
+    return TheClassPath();
 }
 
 std::string JavaVirtualMachine::DefaultClassPath() {
@@ -106,15 +103,14 @@ std::string JavaVirtualMachine::DefaultClassPath() {
 }
 
 JNIEnv& CurrentEnvironment() {
-    if (TheMachine().vm == nullptr) {
+    if (theMachine == nullptr) {
         JavaVirtualMachine::Start(JavaVirtualMachine::DefaultClassPath());
     }
-    return *EnvironmentOf(*TheMachine().vm);
+    return *EnvironmentOf(*theMachine);
 }
 
 JNIEnv* CurrentEnvironmentIfRunning() {
-    JavaVM* vm = TheMachine().vm;
-    return vm == nullptr ? nullptr : EnvironmentOf(*vm);
+    return theMachine == nullptr ? nullptr : EnvironmentOf(*theMachine);
 }
 
 JavaReference::~JavaReference() {
