@@ -46,6 +46,16 @@ public:
     std::string appsFlyerDevKeyIos;
     std::string appsFlyerIosAppId;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("zelTracker", zelTracker);
+        v.Field("appMetrica", appMetrica);
+        v.Field("facebook", facebook);
+        v.Field("appsFlyerDevKeyAndroid", appsFlyerDevKeyAndroid);
+        v.Field("appsFlyerDevKeyIos", appsFlyerDevKeyIos);
+        v.Field("appsFlyerIosAppId", appsFlyerIosAppId);
+    }
+
     static void NewLevelEvent(std::int32_t level, std::span<const Type> types = {});
     static void AdClickedEvent(std::int32_t placementId, std::string_view netName,
                                std::string_view netPlacementId, std::span<const Type> types = {});
