@@ -6,6 +6,7 @@
 // One line per call on stdout; a call that fails ends the program with the bridge's error and
 // exit code 1. A bad command line gives the usage and exit code 2.
 
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/QuotedText.h"
 #include "platform/native/JavaVirtualMachine.h"
 #include "platform/native/NativeBridgeError.h"
 #include "statistics/tracker/AndroidZelTrackerImpl.h"
@@ -36,6 +38,20 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// Dotted Java identifiers: nothing else reaches the virtual machine or an error line.
+bool IsClassName(std::string_view name) {
+    bool identifierStart = true;
+    for (const char c : name) {
+        const bool letter = std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (c == '.' ? identifierStart : !(letter || (digit && !identifierStart))) {
+            return false;
+        }
+        identifierStart = c == '.';
+    }
+    return !name.empty() && !identifierStart;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,11 +65,15 @@ int main(int argc, char** argv) {
             std::fputs(Usage.data(), stdout);
             return 0;
         } else {
-            return Fail(2, "unknown or incomplete argument " + std::string(option));
+            return Fail(2, "unknown or incomplete argument " + Engine::Quoted(option));
         }
     }
     if (classPath.empty() || pluginClass.empty()) {
         return Fail(2, "both --classpath and --plugin-class are needed");
+    }
+    if (!IsClassName(pluginClass)) {
+        return Fail(2, "--plugin-class needs a class name such as com.example.Plugin, got " +
+                           Engine::Quoted(pluginClass));
     }
 
     const std::vector<Call> calls = {

@@ -4,11 +4,16 @@
 
 #include <vector>
 
+#include "platform/core/QuotedText.h"
 #include "platform/native/JavaReference.h"
 #include "platform/native/NativeBridgeError.h"
 
 namespace Engine::Native {
 namespace {
+
+// The Java exception's text comes from outside our code (a plugin's message may carry anything):
+// quoted and cut short like every outside text in an error line.
+constexpr std::size_t ExceptionBytes = 300;
 
 std::string Slashed(std::string_view dotted) {
     std::string name(dotted);
@@ -176,7 +181,7 @@ JavaClass JavaClass::Open(std::string_view className, std::string_view nameInErr
             ReplaceAll(exception, Slashed(className), nameInErrors);
         }
         throw NativeBridgeError("Java class " + opened._nameInErrors +
-                                " cannot be opened: " + exception);
+                                " cannot be opened: " + Engine::Quoted(exception, ExceptionBytes));
     }
     opened._reference = std::make_shared<const JavaReference>(env, found);
     return opened;
@@ -228,7 +233,8 @@ JavaClass::Result JavaClass::Invoke(std::string_view method, Returns returns,
             ReplaceAll(exception, _className, _nameInErrors);
             ReplaceAll(exception, Slashed(_className), _nameInErrors);
         }
-        return NativeBridgeError("Java call " + callName + " failed: " + exception);
+        return NativeBridgeError("Java call " + callName +
+                                 " failed: " + Engine::Quoted(exception, ExceptionBytes));
     };
     const jmethodID id =
         env.GetStaticMethodID(target, std::string(method).c_str(), signature.c_str());
