@@ -94,6 +94,7 @@ public:
     }
     // Still fighting: no result over the fight screen yet.
     bool OnFightScreen() const { return Host::ShownWindow<FightResultWindow>() == nullptr; }
+    Engine::Sdl::FrameCapture& Capturer() { return *_capture; }
     const Engine::Sdl::DrawList& Capture() {
         _capture->Capture();
         return _capture->Frame();
@@ -110,6 +111,7 @@ void BM_FightFrame(benchmark::State& state) {
     const Engine::Log::Sink previous = Engine::Log::SetSink({});
     Engine::Sdl::OffscreenTarget target(Width, Height);
     auto fight = std::make_unique<FightScreen>();
+    target.Attach(fight->Capturer());
     std::vector<double> frames;
     std::vector<double> steps;
     std::vector<double> walks;
@@ -121,14 +123,17 @@ void BM_FightFrame(benchmark::State& state) {
             state.PauseTiming();
             fight.reset();
             fight = std::make_unique<FightScreen>();
+            target.Attach(fight->Capturer());
             state.ResumeTiming();
         }
         const Clock::time_point start = Clock::now();
         fight->Step();
         const Clock::time_point stepped = Clock::now();
+        // With GL: the walk and the commands handed to the driver; the paint is the driver's
+        // own work, waited for.
         const Engine::Sdl::DrawList& list = fight->Capture();
         const Clock::time_point walked = Clock::now();
-        target.Paint(list);
+        target.Present(fight->Capturer());
         const Clock::time_point painted = Clock::now();
         triangles += list.TriangleCount();
         steps.push_back(Seconds(stepped - start));
@@ -160,6 +165,7 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["sdl_share"] = total > 0.0 ? paint / total : 0.0;
     state.counters["triangles"] = static_cast<double>(triangles) /
                                   static_cast<double>(std::max<std::size_t>(frames.size(), 1));
+    state.counters["gl"] = target.DrawsWithGl() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
 
@@ -182,12 +188,13 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
         Engine::Application::Attach(*world);
         world->Service<Engine::UI::Screen>().SetSize(Width, Height);
         auto& capture = world->Service<Engine::Sdl::FrameCapture>();
+        target.Attach(capture);
         MainScene::Register(*world);
         world->LoadScene(MainScene::BuildIndex);
         const Clock::time_point loaded = Clock::now();
         world->Step(Frame);
         const Clock::time_point firstStep = Clock::now();
-        target.Paint(capture.Frame());
+        target.Present(capture);
         const Clock::time_point firstPaint = Clock::now();
         const std::string failure = target.SavePng(BenchFolder() / "first.png");
         const Clock::time_point written = Clock::now();

@@ -10,6 +10,7 @@ packages=(
   libicu-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   openjdk-17-jdk-headless
+  libgles-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
 )
 if [ "${1:-}" = "--play" ]; then
   packages+=(xdg-utils)

@@ -56,6 +56,7 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
     Engine::Sdl::MainWindow window({});
     window.SyncScreen(world);
     auto& capture = world.Service<Engine::Sdl::FrameCapture>();
+    window.Attach(capture);
     RegisterGame(world, options, trace);
     world.LoadScene(MainScene::BuildIndex);
 
@@ -69,7 +70,7 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
             throw std::runtime_error(stalled);
         }
         window.SetVSync(Engine::Application::VSyncCount());
-        window.Present(capture.Frame());
+        window.Present(capture);
         if (world.QuitRequested()) {
             break;
         }
@@ -107,6 +108,7 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         world.Service<Engine::UI::Screen>().SetSize(ScreenshotWidth, ScreenshotHeight);
         world.SetFixedDeltaTime(FixedFrameSeconds);
         auto& capture = world.Service<Engine::Sdl::FrameCapture>();
+        target.Attach(capture);
         RegisterGame(world, options, trace);
         world.LoadScene(MainScene::BuildIndex);
 
@@ -130,7 +132,7 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
             // The game quit before the last frame: the picture is of the world it left.
             capture.Capture();
         }
-        target.Paint(capture.Frame());
+        target.Present(capture);
         if (const std::string failure = target.SavePng(*options.screenshot); !failure.empty()) {
             errors << "boxing: can't write the screenshot " << failure << "\n";
             exitCode = 1;

@@ -26,6 +26,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
         }
     }
     _vertices = std::move(vertices);
+    Changed();
     RecalculateBounds();
     return true;
 }
@@ -46,6 +47,7 @@ bool Mesh::SetTriangles(std::vector<std::int32_t> triangles) {
         }
     }
     _triangles = std::move(triangles);
+    Changed();
     return true;
 }
 
@@ -54,6 +56,7 @@ bool Mesh::SetUv(std::vector<Vector2> uv) {
         return false;
     }
     _uv = std::move(uv);
+    Changed();
     return true;
 }
 
@@ -62,6 +65,7 @@ bool Mesh::SetColors32(std::vector<Color32> colors) {
         return false;
     }
     _colors = std::move(colors);
+    Changed();
     return true;
 }
 
@@ -82,6 +86,14 @@ void Mesh::Clear() {
     _uv.clear();
     _colors.clear();
     _bounds = {};
+    Changed();
+}
+
+void Mesh::Changed() {
+    // Counted across all meshes, so that a mesh made where a freed one lived never repeats the
+    // version a renderer kept for the old one.
+    static std::uint64_t changes = 0;
+    _version = ++changes;
 }
 
 bool Mesh::FitsVertexCount(std::size_t channelSize, const char* channel) const {

@@ -40,6 +40,9 @@ public:
     // none). SetBounds replaces it, e.g. for a mesh whose vertices a renderer moves; the next
     // RecalculateBounds or SetVertices measures the vertices again.
     const Engine::Bounds& Bounds() const { return _bounds; }
+    // Changes at every change of vertices, triangles or channels, so that a renderer knows when to
+    // upload the mesh again.
+    std::uint64_t Version() const { return _version; }
     void SetBounds(const Engine::Bounds& bounds) { _bounds = bounds; }
     void RecalculateBounds();
 
@@ -47,6 +50,7 @@ public:
 
 private:
     bool FitsVertexCount(std::size_t channelSize, const char* channel) const;
+    void Changed();
     void ReportError(const std::string& problem) const;
 
     std::vector<Vector3> _vertices;
@@ -54,6 +58,7 @@ private:
     std::vector<Vector2> _uv;
     std::vector<Color32> _colors;
     Engine::Bounds _bounds;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Engine

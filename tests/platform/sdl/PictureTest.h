@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "platform/backends/sdl/OffscreenTarget.h"
 #include "platform/backends/sdl/RgbaImage.h"
@@ -11,7 +12,15 @@
 #include "platform/ui/Screen.h"
 
 // A world on a small screen, drawn offscreen: no display is needed, so the tests run anywhere.
-class PictureTest : public ::testing::Test {
+// Each test runs with the GL renderer (which must be there: Mesa's software GL serves without a
+// GPU) and with SDL's painter, the fallback where no GL ES context can be made.
+class PictureTest : public ::testing::TestWithParam<Engine::Sdl::OffscreenTarget::Drawing> {
+public:
+    static std::string DrawingName(
+        const ::testing::TestParamInfo<Engine::Sdl::OffscreenTarget::Drawing>& drawing) {
+        return drawing.param == Engine::Sdl::OffscreenTarget::Drawing::Best ? "Gl" : "Painter";
+    }
+
 protected:
     static constexpr int Side = 200;
 
@@ -19,7 +28,12 @@ protected:
 
     void SetUp() override { world.Service<Engine::UI::Screen>().SetSize(Side, Side); }
 
-    Engine::Sdl::RgbaImage Picture() { return Engine::Sdl::RenderToImage(world); }
+    Engine::Sdl::RgbaImage Picture() {
+        Engine::Sdl::OffscreenTarget target(Side, Side, GetParam());
+        EXPECT_EQ(target.DrawsWithGl(), GetParam() == Engine::Sdl::OffscreenTarget::Drawing::Best);
+        target.Draw(world);
+        return target.ReadPixels();
+    }
 
     // Pixels of the picture (column, row from the top) that match.
     static int Count(const Engine::Sdl::RgbaImage& picture,

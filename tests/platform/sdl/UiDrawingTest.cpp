@@ -61,7 +61,7 @@ protected:
     SceneObject* canvas = nullptr;
 };
 
-TEST_F(UiDrawingTest, TheBottomLeftOfTheCanvasIsTheBottomLeftOfThePicture) {
+TEST_P(UiDrawingTest, TheBottomLeftOfTheCanvasIsTheBottomLeftOfThePicture) {
     Element<UI::Image>({10, 20}, {40, 30}).SetColor({0, 1, 0, 1});
     const RgbaImage picture = Picture();
     // Rows count from the top: y 20..50 from the bottom is rows 150..179.
@@ -72,7 +72,7 @@ TEST_F(UiDrawingTest, TheBottomLeftOfTheCanvasIsTheBottomLeftOfThePicture) {
     EXPECT_EQ(picture.At(55, 175), Background);
 }
 
-TEST_F(UiDrawingTest, ChildrenAndLaterCanvasesAreDrawnOnTop) {
+TEST_P(UiDrawingTest, ChildrenAndLaterCanvasesAreDrawnOnTop) {
     UI::Image& parent = Element<UI::Image>({0, 0}, {100, 100});
     parent.SetColor({1, 0, 0, 1});
     Element<UI::Image>({25, 25}, {50, 50}, &parent.Owner()).SetColor({0, 0, 1, 1});
@@ -89,7 +89,7 @@ TEST_F(UiDrawingTest, ChildrenAndLaterCanvasesAreDrawnOnTop) {
     EXPECT_EQ(picture.At(5, 195), (Color32{0, 255, 0, 255}));
 }
 
-TEST_F(UiDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
+TEST_P(UiDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
     UI::Image& bar = Element<UI::Image>({0, 100}, {200, 20});
     bar.SetColor(Color::White());
     bar.SetType(UI::ImageType::Filled);
@@ -101,20 +101,20 @@ TEST_F(UiDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
     EXPECT_EQ(InkSpan(Picture(), 90), (std::pair{-1, -1}));
 }
 
-TEST_F(UiDrawingTest, VertexAlphaBlendsOverWhatIsBeneath) {
+TEST_P(UiDrawingTest, VertexAlphaBlendsOverWhatIsBeneath) {
     Element<UI::Image>({0, 0}, {200, 200}).SetColor({1, 1, 1, 1});
     Element<UI::Image>({0, 0}, {200, 200}).SetColor({0, 0, 0, 0.5f});
     const Color32 grey = Picture().At(100, 100);
     EXPECT_NEAR(grey.r, 128, 2);
 }
 
-TEST_F(UiDrawingTest, SpritesComeFromTheirPicturesAndAreTinted) {
+TEST_P(UiDrawingTest, SpritesComeFromTheirPicturesAndAreTinted) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("boxing-sprites-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "sprites");
     {
         // The sprite's picture: a 4-pixel square of pure red, made by the same painter.
-        OffscreenTarget target(4, 4);
+        OffscreenTarget target(4, 4, OffscreenTarget::Drawing::Painter);
         DrawList red;
         red.width = 4;
         red.height = 4;
@@ -142,7 +142,7 @@ TEST_F(UiDrawingTest, SpritesComeFromTheirPicturesAndAreTinted) {
     EXPECT_EQ(picture.At(50, 50), White);
 }
 
-TEST_F(UiDrawingTest, CyrillicLettersAreSetAsThemselves) {
+TEST_P(UiDrawingTest, CyrillicLettersAreSetAsThemselves) {
     auto letter = [this](const std::string& text) {
         UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
         label.SetText(text);
@@ -162,7 +162,7 @@ TEST_F(UiDrawingTest, CyrillicLettersAreSetAsThemselves) {
     EXPECT_NE(zhe.pixels, missing.pixels);
 }
 
-TEST_F(UiDrawingTest, TextIsPlacedByItsAlignmentAndScaledWithTheCanvas) {
+TEST_P(UiDrawingTest, TextIsPlacedByItsAlignmentAndScaledWithTheCanvas) {
     UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
     label.SetText("I");
     label.SetFontSize(40);
@@ -194,7 +194,7 @@ TEST_F(UiDrawingTest, TextIsPlacedByItsAlignmentAndScaledWithTheCanvas) {
     EXPECT_EQ(leftRows, rightRows);
 }
 
-TEST_F(UiDrawingTest, LongTextWrapsAtItsRectangle) {
+TEST_P(UiDrawingTest, LongTextWrapsAtItsRectangle) {
     UI::TextLabel& label = Element<UI::TextLabel>({20, 0}, {160, 200});
     label.SetText("many words that never fit on a single line of this label");
     label.SetFontSize(20);
@@ -215,6 +215,11 @@ TEST_F(UiDrawingTest, LongTextWrapsAtItsRectangle) {
     }
     EXPECT_GE(lines, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawings, UiDrawingTest,
+                         ::testing::Values(OffscreenTarget::Drawing::Best,
+                                           OffscreenTarget::Drawing::Painter),
+                         PictureTest::DrawingName);
 
 }  // namespace
 }  // namespace Engine::Sdl

@@ -48,7 +48,7 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(WorldDrawingTest, NearerShapesCoverFartherOnesWhateverTheOrderMade) {
+TEST_P(WorldDrawingTest, NearerShapesCoverFartherOnesWhateverTheOrderMade) {
     // The near one is made first: only the sort can put it on top.
     Shape(ShapeType::Box, {0, 0, 0}, {1, 0, 0, 1}).SetSize({2, 2, 2});
     Shape(ShapeType::Box, {0, 0, 3}, {0, 0, 1, 1}).SetSize({6, 6, 2});
@@ -58,7 +58,7 @@ TEST_F(WorldDrawingTest, NearerShapesCoverFartherOnesWhateverTheOrderMade) {
     EXPECT_EQ(picture.At(170, 100), Background);
 }
 
-TEST_F(WorldDrawingTest, WorldUpAndRightAreUpAndRightOnTheScreen) {
+TEST_P(WorldDrawingTest, WorldUpAndRightAreUpAndRightOnTheScreen) {
     camera->SetOrthographic(false);
     camera->SetFieldOfView(60);
     Shape(ShapeType::Sphere, {2, 2, 0}, {1, 0, 0, 1}).SetRadius(0.5f);
@@ -77,7 +77,7 @@ TEST_F(WorldDrawingTest, WorldUpAndRightAreUpAndRightOnTheScreen) {
     EXPECT_EQ(elsewhere, 0);
 }
 
-TEST_F(WorldDrawingTest, AHigherSortingOrderIsDrawnOverWhatIsNearer) {
+TEST_P(WorldDrawingTest, AHigherSortingOrderIsDrawnOverWhatIsNearer) {
     Shape(ShapeType::Box, {0, 0, 0}, {1, 0, 0, 1}).SetSize({2, 2, 2});
     ShapeRenderer& behind = Shape(ShapeType::Quad, {0, 0, 5}, {0, 1, 0, 1});
     behind.SetSize({1, 1, 0});
@@ -86,7 +86,7 @@ TEST_F(WorldDrawingTest, AHigherSortingOrderIsDrawnOverWhatIsNearer) {
     EXPECT_EQ(Picture().At(100, 100), Green);
 }
 
-TEST_F(WorldDrawingTest, ShapesShowTheirSizesThroughTheirTransform) {
+TEST_P(WorldDrawingTest, ShapesShowTheirSizesThroughTheirTransform) {
     struct Case {
         ShapeType type;
         Vector3 scale;
@@ -116,7 +116,7 @@ TEST_F(WorldDrawingTest, ShapesShowTheirSizesThroughTheirTransform) {
     }
 }
 
-TEST_F(WorldDrawingTest, OnlyQuadsThatFaceTheCameraStayInViewWhenTurnedEdgeOn) {
+TEST_P(WorldDrawingTest, OnlyQuadsThatFaceTheCameraStayInViewWhenTurnedEdgeOn) {
     ShapeRenderer& quad = Shape(ShapeType::Quad, {0, 0, 0}, {1, 0, 0, 1});
     quad.SetSize({4, 4, 0});
     quad.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
@@ -125,7 +125,7 @@ TEST_F(WorldDrawingTest, OnlyQuadsThatFaceTheCameraStayInViewWhenTurnedEdgeOn) {
     EXPECT_EQ(Count(Picture(), [](Color32 c) { return c == Red; }), 80 * 80);
 }
 
-TEST_F(WorldDrawingTest, LitShapesAreShadedByFacingUnlitOnesKeepTheirColour) {
+TEST_P(WorldDrawingTest, LitShapesAreShadedByFacingUnlitOnesKeepTheirColour) {
     ShapeRenderer& box = Shape(ShapeType::Box, {0, 0, 0}, {1, 1, 1, 1});
     box.SetSize({4, 4, 4});
     // Tipped towards the camera and turned: the top, the front and a side are seen.
@@ -151,7 +151,7 @@ TEST_F(WorldDrawingTest, LitShapesAreShadedByFacingUnlitOnesKeepTheirColour) {
     }
 }
 
-TEST_F(WorldDrawingTest, WhatReachesBehindTheCameraIsCutAtTheNearPlane) {
+TEST_P(WorldDrawingTest, WhatReachesBehindTheCameraIsCutAtTheNearPlane) {
     // A floor under a perspective camera, running from far ahead to far behind it.
     camera->SetOrthographic(false);
     camera->SetFieldOfView(60);
@@ -166,14 +166,14 @@ TEST_F(WorldDrawingTest, WhatReachesBehindTheCameraIsCutAtTheNearPlane) {
     EXPECT_EQ(picture.At(10, 60), Background);
 }
 
-TEST_F(WorldDrawingTest, InactiveAndDisabledRenderersAreNotDrawn) {
+TEST_P(WorldDrawingTest, InactiveAndDisabledRenderersAreNotDrawn) {
     ShapeRenderer& off = Shape(ShapeType::Box, {-2, 0, 0}, {1, 0, 0, 1});
     off.SetEnabled(false);
     Shape(ShapeType::Box, {2, 0, 0}, {1, 0, 0, 1}).Owner().SetActive(false);
     EXPECT_EQ(Count(Picture(), [](Color32 c) { return c != Background; }), 0);
 }
 
-TEST_F(WorldDrawingTest, MeshesAreDrawnInTheirVertexColours) {
+TEST_P(WorldDrawingTest, MeshesAreDrawnInTheirVertexColours) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
     mesh->SetTriangles({0, 1, 2, 0, 2, 3});
@@ -187,11 +187,16 @@ TEST_F(WorldDrawingTest, MeshesAreDrawnInTheirVertexColours) {
     EXPECT_GT(centre.b, 100);
 }
 
-TEST_F(WorldDrawingTest, WithoutACameraOnlyTheUserInterfaceCouldShow) {
+TEST_P(WorldDrawingTest, WithoutACameraOnlyTheUserInterfaceCouldShow) {
     Shape(ShapeType::Box, {0, 0, 0}, {1, 0, 0, 1});
     camera->SetEnabled(false);
     EXPECT_EQ(Count(Picture(), [](Color32 c) { return c != Background; }), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawings, WorldDrawingTest,
+                         ::testing::Values(OffscreenTarget::Drawing::Best,
+                                           OffscreenTarget::Drawing::Painter),
+                         PictureTest::DrawingName);
 
 }  // namespace
 }  // namespace Engine::Sdl

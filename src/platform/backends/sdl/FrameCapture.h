@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/backends/sdl/DrawList.h"
 #include "platform/backends/sdl/FrameBuilder.h"
@@ -8,10 +9,15 @@
 
 namespace Engine::Sdl {
 
+namespace Gles {
+class GlRenderer;
+}
+
 // Takes the frame's picture at the drawing point of the frame loop: after the late steps and the
 // physics, before end-of-frame routines, destroys and a pending scene load. Drawing after the
-// whole step instead would show a freshly loaded scene before its first frame ran. The host
-// paints the captured list once the step is over.
+// whole step instead would show a freshly loaded scene before its first frame ran. With a GL
+// renderer given, the frame is drawn there and then; otherwise it is captured as a draw list that
+// the host paints once the step is over.
 class FrameCapture : public WorldService {
 public:
     explicit FrameCapture(World& world) : _world(world) {}
@@ -20,7 +26,10 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
 
-    // The last frame captured, at the screen size of that moment.
+    // Frames are drawn by `renderer` from now on, for as long as it lives.
+    void DrawWith(std::weak_ptr<Gles::GlRenderer> renderer) { _renderer = std::move(renderer); }
+    // The last frame captured, at the screen size of that moment; empty when a GL renderer drew
+    // it.
     const DrawList& Frame() const { return _frame; }
     // How many frames have been captured so far.
     std::uint64_t Captured() const { return _captured; }
@@ -33,6 +42,7 @@ private:
     World& _world;
     FrameBuilder _builder;
     DrawList _frame;
+    std::weak_ptr<Gles::GlRenderer> _renderer;
     bool _enabled = true;
     std::uint64_t _captured = 0;
 };

@@ -5,9 +5,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/Painter.h"
 #include "platform/backends/sdl/SdlSession.h"
 #include "platform/backends/sdl/TouchTracker.h"
+#include "platform/backends/sdl/gles/GlRenderer.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -40,12 +42,14 @@ struct MainWindow::State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    std::shared_ptr<Gles::GlRenderer> gl;
     TouchTracker touches;
     int drawableWidth = 1;
     int drawableHeight = 1;
     int vSync = -1;
 
     ~State() {
+        gl.reset();
         painter.reset();
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
@@ -56,7 +60,10 @@ struct MainWindow::State {
     }
 
     void MeasureDrawable() {
-        if (SDL_GetRendererOutputSize(renderer, &drawableWidth, &drawableHeight) != 0) {
+        if (gl) {
+            drawableWidth = gl->DrawableWidth();
+            drawableHeight = gl->DrawableHeight();
+        } else if (SDL_GetRendererOutputSize(renderer, &drawableWidth, &drawableHeight) != 0) {
             SDL_GetWindowSize(window, &drawableWidth, &drawableHeight);
         }
     }
@@ -85,8 +92,26 @@ MainWindow::MainWindow(const Settings& settings) : _state(std::make_unique<State
                                                                     : SdlSession::Video::Display);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    state.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    auto open = [&](Uint32 extra) {
+        state.window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags | extra);
+    };
+    Gles::GlContext::PrepareWindow();
+    open(SDL_WINDOW_OPENGL);
+    std::string failure = SDL_GetError();
+    if (state.window != nullptr) {
+        state.gl = Gles::GlRenderer::Create(state.window, failure);
+    }
+    if (state.gl) {
+        state.MeasureDrawable();
+        return;
+    }
+    Gles::GlRenderer::ReportFallback(failure);
+    if (state.window != nullptr) {
+        SDL_DestroyWindow(state.window);
+    }
+    open(0);
     if (state.window == nullptr) {
         throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
     }
@@ -198,8 +223,22 @@ bool MainWindow::PumpEvents(World& world) {
     return open;
 }
 
-void MainWindow::Present(const DrawList& frame) {
-    _state->painter->Paint(frame);
+void MainWindow::Attach(FrameCapture& capture) const {
+    if (_state->gl) {
+        capture.DrawWith(_state->gl);
+    }
+}
+
+bool MainWindow::DrawsWithGl() const {
+    return _state->gl != nullptr;
+}
+
+void MainWindow::Present(const FrameCapture& capture) {
+    if (_state->gl) {
+        _state->gl->Present();
+        return;
+    }
+    _state->painter->Paint(capture.Frame());
     SDL_RenderPresent(_state->renderer);
 }
 
@@ -207,7 +246,11 @@ void MainWindow::SetVSync(int vSyncCount) {
     const int wanted = vSyncCount > 0 ? 1 : 0;
     if (wanted != _state->vSync) {
         _state->vSync = wanted;
-        SDL_RenderSetVSync(_state->renderer, wanted);
+        if (_state->gl) {
+            _state->gl->SetVSync(wanted);
+        } else {
+            SDL_RenderSetVSync(_state->renderer, wanted);
+        }
     }
 }
 

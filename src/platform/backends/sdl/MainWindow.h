@@ -11,7 +11,10 @@ class World;
 
 namespace Engine::Sdl {
 
-// The game's window: a resizable SDL window with a renderer, the source of a world's input and
+class FrameCapture;
+
+// The game's window: a resizable SDL window drawn with OpenGL ES where a context can be made, else
+// with SDL's renderer, the source of a world's input and
 // the size of its screen. The screen is the window's drawable area in pixels (more than the
 // window's own size on a high-density display), and every position handed to the game is in
 // those pixels with the origin at the bottom left, as the user interface counts.
@@ -26,7 +29,7 @@ public:
         // In window units; a portrait phone's shape to begin with.
         int width = 450;
         int height = 800;
-        // A window of SDL's offscreen driver, drawn by the software rasteriser: no display needed.
+        // A window of SDL's offscreen driver: no display needed.
         bool offscreen = false;
     };
 
@@ -40,7 +43,12 @@ public:
     void SyncScreen(World& world);
     // Handles every event waiting, for the frame about to run. False once the window was closed.
     bool PumpEvents(World& world);
-    void Present(const DrawList& frame);
+    // Has the capture draw its frames in this window, when the GL renderer draws.
+    void Attach(FrameCapture& capture) const;
+    bool DrawsWithGl() const;
+    // Shows the frame the capture took: swaps in what the GL renderer drew, or paints the draw
+    // list.
+    void Present(const FrameCapture& capture);
     // On for any count above 0; the display cannot wait for more than one blank.
     void SetVSync(int vSyncCount);
 

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "platform/backends/sdl/FrameBuilder.h"
+#include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/Painter.h"
 #include "platform/backends/sdl/SdlSession.h"
 #include "platform/core/FileWrite.h"
+#include "platform/backends/sdl/gles/GlRenderer.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -57,8 +59,12 @@ struct OffscreenTarget::State {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    std::shared_ptr<Gles::GlRenderer> gl;
+    FrameBuilder builder;
+    DrawList frame;
 
     ~State() {
+        gl.reset();
         painter.reset();
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
@@ -72,7 +78,8 @@ struct OffscreenTarget::State {
     }
 };
 
-OffscreenTarget::OffscreenTarget(int width, int height) : _state(std::make_unique<State>()) {
+OffscreenTarget::OffscreenTarget(int width, int height, Drawing drawing)
+    : _state(std::make_unique<State>()) {
     if (width < 1 || height < 1) {
         throw std::invalid_argument("an offscreen picture of " + std::to_string(width) + "x" +
                                     std::to_string(height) + " pixels has no pixels");
@@ -83,6 +90,23 @@ OffscreenTarget::OffscreenTarget(int width, int height) : _state(std::make_uniqu
     const bool offscreenDriver = SdlSession::HasOffscreenDriver();
     state.session = std::make_unique<SdlSession>(offscreenDriver ? SdlSession::Video::Offscreen
                                                                  : SdlSession::Video::None);
+    if (offscreenDriver && drawing == Drawing::Best) {
+        Gles::GlContext::PrepareWindow();
+        state.window = SDL_CreateWindow("boxing", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        std::string failure = SDL_GetError();
+        if (state.window != nullptr) {
+            state.gl = Gles::GlRenderer::Create(state.window, failure);
+        }
+        if (state.gl) {
+            return;
+        }
+        Gles::GlRenderer::ReportFallback(failure);
+        if (state.window != nullptr) {
+            SDL_DestroyWindow(state.window);
+            state.window = nullptr;
+        }
+    }
     if (offscreenDriver) {
         state.window = SDL_CreateWindow("boxing", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                         width, height, SDL_WINDOW_HIDDEN);
@@ -116,7 +140,38 @@ bool OffscreenTarget::UsesOffscreenDriver() const {
     return _state->window != nullptr;
 }
 
+bool OffscreenTarget::DrawsWithGl() const {
+    return _state->gl != nullptr;
+}
+
+void OffscreenTarget::Attach(FrameCapture& capture) const {
+    if (_state->gl) {
+        capture.DrawWith(_state->gl);
+    }
+}
+
+void OffscreenTarget::Present(const FrameCapture& capture) {
+    if (_state->gl) {
+        _state->gl->Finish();
+    } else {
+        Paint(capture.Frame());
+    }
+}
+
+void OffscreenTarget::Draw(World& world) {
+    if (_state->gl) {
+        _state->gl->Draw(world, _state->width, _state->height);
+        _state->gl->Finish();
+        return;
+    }
+    _state->builder.Build(world, _state->width, _state->height, _state->frame);
+    Paint(_state->frame);
+}
+
 void OffscreenTarget::Paint(const DrawList& frame) {
+    if (!_state->painter) {
+        throw std::logic_error("this offscreen target draws with GL, not draw lists");
+    }
     _state->painter->Paint(frame);
     // The window's picture is only complete once presented; a surface is drawn into directly.
     if (_state->window != nullptr) {
@@ -125,6 +180,9 @@ void OffscreenTarget::Paint(const DrawList& frame) {
 }
 
 RgbaImage OffscreenTarget::ReadPixels() const {
+    if (_state->gl) {
+        return _state->gl->ReadPixels(_state->width, _state->height);
+    }
     RgbaImage image;
     image.width = _state->width;
     image.height = _state->height;
@@ -163,10 +221,7 @@ std::string OffscreenTarget::SavePng(const std::filesystem::path& file) const {
 RgbaImage RenderToImage(World& world) {
     const UI::Screen& screen = world.Service<UI::Screen>();
     OffscreenTarget target(screen.Width(), screen.Height());
-    FrameBuilder builder;
-    DrawList frame;
-    builder.Build(world, screen.Width(), screen.Height(), frame);
-    target.Paint(frame);
+    target.Draw(world);
     return target.ReadPixels();
 }
 

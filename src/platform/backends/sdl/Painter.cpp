@@ -9,14 +9,11 @@
 #include <cmath>
 #include <system_error>
 
-#include "platform/backends/sdl/FontFile.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace Engine::Sdl {
 namespace {
-
-constexpr int LargestFont = 512;
 
 static_assert(sizeof(Color32) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
 
@@ -41,11 +38,7 @@ void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-void Painter::FontCloser::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
-}
-
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer), _fontPath(FontFile::Find()) {}
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 Painter::~Painter() = default;
 
@@ -106,26 +99,6 @@ SDL_Texture* Painter::Sprite(const std::string& name) {
     return _sprites.emplace(name, std::move(texture)).first->second.get();
 }
 
-TTF_Font* Painter::Font(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, LargestFont);
-    if (const auto found = _fonts.find(pixelSize); found != _fonts.end()) {
-        return found->second.get();
-    }
-    TTF_Font* font = nullptr;
-    if (_fontPath) {
-        font = TTF_OpenFont(_fontPath->c_str(), pixelSize);
-    }
-    if (font == nullptr && !_fontMissingReported) {
-        _fontMissingReported = true;
-        Log::Error(_fontPath
-                       ? "Text: can't open the font " + _fontPath->string() + ": " + TTF_GetError()
-                       : std::string("Text: no font found; put DejaVuSans.ttf in "
-                                     "assets/fonts/ or install fonts-dejavu-core"));
-    }
-    return _fonts.emplace(pixelSize, std::unique_ptr<TTF_Font, FontCloser>(font))
-        .first->second.get();
-}
-
 const Painter::TextTexture* Painter::Text(const TextRun& run) {
     const int wrapWidth = std::max(0, static_cast<int>(std::floor(run.width)));
     const int alignment = WrapAlignment(run.alignment);
@@ -137,7 +110,7 @@ const Painter::TextTexture* Painter::Text(const TextRun& run) {
         found->second.lastUsed = _frame;
         return &found->second;
     }
-    TTF_Font* font = Font(run.pixelSize);
+    TTF_Font* font = _fonts.At(run.pixelSize);
     if (font == nullptr) {
         return nullptr;
     }

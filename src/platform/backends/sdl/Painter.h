@@ -8,10 +8,10 @@
 #include <unordered_map>
 
 #include "platform/backends/sdl/DrawList.h"
+#include "platform/backends/sdl/FontSizes.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace Engine::Sdl {
 
@@ -41,9 +41,6 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
-    struct FontCloser {
-        void operator()(TTF_Font* font) const;
-    };
     using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
     struct TextTexture {
         TexturePtr texture;
@@ -53,16 +50,13 @@ private:
     };
 
     SDL_Texture* Sprite(const std::string& name);
-    TTF_Font* Font(int pixelSize);
     const TextTexture* Text(const TextRun& run);
     void DrawText(const TextRun& run);
     void ForgetOldTexts();
 
     SDL_Renderer* _renderer;
-    std::optional<std::filesystem::path> _fontPath;
-    bool _fontMissingReported = false;
     std::unordered_map<std::string, TexturePtr> _sprites;
-    std::unordered_map<int, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
+    FontSizes _fonts;
     std::unordered_map<std::string, TextTexture> _texts;
     std::uint64_t _frame = 0;
     int _drawCalls = 0;

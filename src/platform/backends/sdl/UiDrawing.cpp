@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "platform/backends/sdl/LabelPlacement.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -18,36 +20,18 @@ namespace Engine::Sdl {
 namespace {
 
 void AppendText(const UI::TextLabel& label, float screenHeight, DrawList& out) {
-    const Color32 color = UI::ToColor32(label.Color());
-    if (label.Text().empty() || color.a == 0) {
+    const std::optional<LabelPlacement> placement = LabelPlacement::Of(label);
+    if (!placement) {
         return;
-    }
-    const Handle<UI::RectTransform> rect = label.GetRectTransform();
-    if (!rect) {
-        return;
-    }
-    const std::array<Vector3, 4> corners = rect->WorldCorners();
-    float left = corners[0].x;
-    float right = corners[0].x;
-    float bottom = corners[0].y;
-    float top = corners[0].y;
-    for (const Vector3& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
     }
     TextRun run;
     run.text = label.Text();
-    // The canvas scaler's factor, and any scale animated on the way, is in the world scale.
-    const float scale = std::fabs(label.GetTransform().LossyScale().y);
-    run.pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * scale)));
-    run.color = color;
-    run.x = left;
-    run.y = screenHeight - top;
-    run.width = right - left;
-    run.height = top - bottom;
+    run.pixelSize = placement->pixelSize;
+    run.color = placement->color;
+    run.x = placement->left;
+    run.y = screenHeight - placement->top;
+    run.width = placement->right - placement->left;
+    run.height = placement->top - placement->bottom;
     run.alignment = label.Alignment();
     out.AddText(std::move(run));
 }

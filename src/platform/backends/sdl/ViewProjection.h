@@ -36,6 +36,10 @@ public:
     // ahead when orthographic. A surface faces the camera when its normal points against it.
     Vector3 RayTo(Vector3 view) const { return _orthographic ? Vector3{0.0f, 0.0f, 1.0f} : view; }
     float NearClipPlane() const { return _near; }
+    bool Orthographic() const { return _orthographic; }
+    // Normalised device units per view unit across and up (over the distance, in perspective).
+    float ScaleX() const { return _scaleX; }
+    float ScaleY() const { return _scaleY; }
     Vector2 Viewport() const { return _viewport; }
     // The camera's right and up in the world, for what turns to face it.
     Vector3 WorldRight() const { return _rotation * Vector3::Right(); }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backends/sdl/gles/GlMesh.h"
+#include "platform/backends/sdl/gles/GlProgram.h"
+#include "platform/backends/sdl/gles/GlyphAtlas.h"
+#include "platform/core/ObjectId.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Engine {
+class World;
+}
+namespace Engine::UI {
+class Graphic;
+class TextLabel;
+}  // namespace Engine::UI
+
+namespace Engine::Sdl::Gles {
+
+// The canvases over the world, in their drawing order. A graphic's mesh goes to the GPU when the
+// graphic built a new one (its mesh version moved) and is drawn through its object's pose; a
+// label is laid out into glyph quads when its text, size, rectangle or alignment changed, and is
+// tinted by its colour as it is drawn. Sprites come from assets/sprites/<name>.png; a sprite
+// without a picture is drawn as its flat colours.
+class GlUiPass {
+public:
+    explicit GlUiPass(const GlFunctions& gl);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    void Draw(World& world, int width, int height);
+
+private:
+    struct CachedGraphic {
+        std::unique_ptr<GlMesh> mesh;
+        std::uint64_t version = 0;
+        bool seen = false;
+        std::uint64_t lastUsed = 0;
+    };
+    struct CachedText {
+        std::unique_ptr<GlMesh> mesh;
+        std::string text;
+        int pixelSize = 0;
+        std::array<float, 4> rect{};
+        UI::TextAnchor alignment = UI::TextAnchor::UpperLeft;
+        std::uint64_t atlasGeneration = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    void DrawGraphic(UI::Graphic& graphic);
+    void DrawText(const UI::TextLabel& label);
+    void LayOut(const UI::TextLabel& label, CachedText& cached);
+    GLuint Sprite(const std::string& name);
+    void Forget();
+
+    const GlFunctions& _gl;
+    GlProgram _program;
+    GLint _transform;
+    GLint _texture;
+    GLint _alphaOnly;
+    GLint _tint;
+    GlyphAtlas _atlas;
+    GLuint _white = 0;
+    std::array<float, 16> _screen{};
+    float _screenHeight = 0.0f;
+    std::unordered_map<ObjectId, CachedGraphic, ObjectIdHash> _graphics;
+    std::unordered_map<ObjectId, CachedText, ObjectIdHash> _texts;
+    std::unordered_map<std::string, GLuint> _sprites;
+    std::vector<UiVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace Engine::Sdl::Gles
