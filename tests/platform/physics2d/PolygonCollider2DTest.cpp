@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         HostileOutline{"CornerNotANumber",
                        {{0, 0}, {1, 0}, {std::numeric_limits<float>::quiet_NaN(), 1}},
                        false},
+        // Box2D, left to itself, rounds the turning inertia of this one to nothing and aborts.
+        // Found by the fuzzer: pieces near and far from the origin, whose turning inertia Box2D
+        // rounds to less than nothing.
+        HostileOutline{"PiecesNearAndFar",
+                       {{0, 0},
+                        {-6627776, -6645093},
+                        {0, 0},
+                        {-6645025.5f, -6645093},
+                        {-6645093, -6645093},
+                        {-6645093, -6631141},
+                        {-6776165, -6645093}},
+                       true},
         HostileOutline{"SpikeOnASquare",
                        {{0, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0.5f, 1000}, {0.5f, 1}, {0, 1}},
                        true}),

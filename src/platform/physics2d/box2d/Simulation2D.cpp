@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics2d/ConvexPieces.h"
+#include "platform/physics2d/PlaneMass.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
@@ -18,6 +19,9 @@ constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 // The grip of a collider's surface against another.
 constexpr float Friction = 0.4f;
+// Box2D's floats lose about 1e-7 of the shift of the inertia to the body's origin; an inertia
+// about the centre a hundred times that is still clear of the rounding.
+constexpr double TurningMarginOfShift = 1e-5;
 
 float AngleAboutZ(Quaternion rotation) {
     return rotation.EulerAngles().z / DegreesPerRadian;
@@ -177,18 +181,26 @@ void Simulation2D::ApplyMass(Body& body) {
     if (rigidbody == nullptr || body.body->GetType() != b2_dynamicBody) {
         return;
     }
-    // The shapes give the spread of the mass (fixtures have density 1, so their mass is their
-    // area); the rigid body gives the total.
-    body.body->ResetMassData();
-    b2MassData mass;
-    body.body->GetMassData(&mass);
-    if (mass.mass > 0.0f) {
-        mass.I *= rigidbody->_mass / mass.mass;
-    } else {
-        mass.center = {0.0f, 0.0f};
-        mass.I = 0.0f;
-    }
+    // The shapes give the spread of the mass, the rigid body the total. Box2D would work it out
+    // in floats from the fixtures' densities and abort on a turning inertia that rounds to nothing
+    // (a small shape far from its object's origin), so the fixtures weigh nothing and the mass
+    // is worked out here.
+    const PlaneMass shape = MassOf(body.pieces);
+    b2MassData mass{};
     mass.mass = rigidbody->_mass;
+    mass.center = {0.0f, 0.0f};
+    mass.I = 0.0f;
+    if (shape.mass > 0.0) {
+        const double inertia = shape.inertia * rigidbody->_mass / shape.mass;
+        const double shift =
+            rigidbody->_mass * (shape.centerX * shape.centerX + shape.centerY * shape.centerY);
+        mass.center = {static_cast<float>(shape.centerX), static_cast<float>(shape.centerY)};
+        // Box2D takes the inertia about the body's origin and takes the shift off again in floats.
+        // Where that would leave nothing reliable, the body does not turn at all.
+        if (std::isfinite(inertia + shift) && inertia > TurningMarginOfShift * shift) {
+            mass.I = static_cast<float>(inertia + shift);
+        }
+    }
     body.body->SetMassData(&mass);
 }
 
@@ -198,6 +210,7 @@ void Simulation2D::RebuildShape(Body& body) {
         body.body->DestroyFixture(fixture);
         fixture = next;
     }
+    body.pieces.clear();
     const SceneObject* owner = body.owner.Get();
     if (owner == nullptr) {
         return;
@@ -229,6 +242,7 @@ void Simulation2D::RebuildShape(Body& body) {
             } else if (!cut.complete) {
                 Log::Warning(where + " crosses itself; only part of it collides");
             }
+            body.pieces.insert(body.pieces.end(), cut.pieces.begin(), cut.pieces.end());
             for (const std::vector<Vector2>& piece : cut.pieces) {
                 std::vector<b2Vec2> corners;
                 for (Vector2 corner : piece) {
@@ -238,7 +252,8 @@ void Simulation2D::RebuildShape(Body& body) {
                 shape.Set(corners.data(), static_cast<int32>(corners.size()));
                 b2FixtureDef fixture;
                 fixture.shape = &shape;
-                fixture.density = 1.0f;
+                // See ApplyMass: the mass comes from the pieces, not from Box2D.
+                fixture.density = 0.0f;
                 fixture.friction = Friction;
                 body.body->CreateFixture(&fixture);
             }

@@ -48,6 +48,9 @@ private:
         b2Body* body = nullptr;
         Handle<Rigidbody2D> rigidbody;
         std::vector<Handle<PolygonCollider2D>> colliders;
+        // What the colliders were cut into, scaled as the fixtures are: what the mass is spread
+        // over.
+        std::vector<std::vector<Vector2>> pieces;
         // The scene object's pose when the two were last made to agree, to tell a move by code
         // from the body's own, and the body's pose at that moment.
         Vector3 syncedPosition;
