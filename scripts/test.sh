@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything from a fresh Debian 12 machine to a tested tree: packages, the plain build with its
-# benchmarks, the sanitizer build, and both test runs.
+# benchmarks, the sanitizer build, both test runs, a few seconds of each fuzz target on its seeds,
+# and the Debian package played from another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +18,21 @@ for preset in default asan; do
   echo "== tests: $preset"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
+
+for target in $(scripts/fuzz.sh --list); do
+  scripts/fuzz.sh "$target" 5 || status=1
+done
+
+echo "== package"
+(cd build/default && cpack -G DEB >/dev/null) || status=1
+unpacked=$(mktemp -d)
+if dpkg-deb -x build/default/boxing_*.deb "$unpacked" &&
+  (cd / && env -u BOXING_ASSETS "$unpacked/usr/bin/boxing" --headless --reset \
+    --data-dir "$unpacked/data" >/dev/null); then
+  echo "the packaged game played a fight"
+else
+  echo "the packaged game did not play" >&2
+  status=1
+fi
+rm -rf "$unpacked"
 exit $status
