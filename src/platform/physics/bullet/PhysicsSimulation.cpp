@@ -22,6 +22,7 @@ constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 // one span of 0.
 constexpr float SwingLockSpan = 0.05f;
 constexpr float MaxLimitDegrees = 177.0f;
+constexpr int ContactPoolSize = 128;
 
 int DepthOf(const SceneObject& object) {
     int depth = 0;
@@ -79,10 +80,21 @@ btMatrix3x3 JointBasis(Vector3 axis, Vector3 swingAxis) {
                        swing.z(), third.z());
 }
 
+// Bullet keeps pools of contact manifolds and collision algorithms, 4096 of each unless told, and
+// threads a free list through every element as it makes them: over 4 MB written at once, most of
+// the resident memory of a headless run. A fight's bodies touch each other in far fewer pairs;
+// past the pool Bullet takes what it needs from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = ContactPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = ContactPoolSize;
+    return info;
+}
+
 }  // namespace
 
 PhysicsSimulation::PhysicsSimulation()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
