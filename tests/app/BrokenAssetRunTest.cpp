@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
     });
 
-TEST_F(BrokenAssetRunTest, AFlowThatNeverMovesOnIsReportedAsAStall) {
+class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
+
+TEST_P(StalledFlowTest, IsReportedAsAStall) {
     // Loads, but no state of the flow reports its phase: the first round never gets going.
     std::string flow = Read("animators/fight_controller.json");
     for (std::size_t at = flow.find("OnPhaseStarted"); at != std::string::npos;
@@ -112,14 +114,20 @@ TEST_F(BrokenAssetRunTest, AFlowThatNeverMovesOnIsReportedAsAStall) {
     }
     Replace("animators/fight_controller.json", flow);
     std::string errors;
-    EXPECT_EQ(Boxing("--headless", errors), 1);
+    EXPECT_EQ(Boxing(GetParam().arguments, errors), 1);
     EXPECT_NE(errors.find("boxing: the game stalled: nothing moved on for 60 s of game time and "
-                          "the player had nothing to press (window GameWindow"),
+                          "the player had nothing to press (window GameWindow, phase RoundStart "
+                          "of round 1; animators/fight_controller.json is in state"),
               std::string::npos)
         << errors;
-    EXPECT_NE(errors.find("animators/fight_controller.json is in state"), std::string::npos)
-        << errors;
 }
+
+// The screenshot run goes through the window host's loop, offscreen; 4,000 frames are 67 s.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StalledFlowTest,
+    ::testing::Values(RunKind{"Headless", "--headless"},
+                      RunKind{"Screenshot", "--screenshot /dev/null --frames 4000"}),
+    [](const ::testing::TestParamInfo<RunKind>& row) { return std::string(row.param.name); });
 
 TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/bear.json", "not a machine");

@@ -77,6 +77,16 @@ TEST_F(ScreenshotRunTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
     EXPECT_NE(errors.find(shot.string()), std::string::npos) << errors;
 }
 
+// After the fight (about 1,900 frames) the result stays on the screen for more than a minute of
+// game time, its buttons waiting to be pressed: a wait for the player, not a stall.
+TEST_F(ScreenshotRunTest, AResultWaitingForThePlayerIsNoStall) {
+    const std::filesystem::path shot = folder / "shot.png";
+    std::string errors;
+    EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "' --frames 6000 --reset", &errors), 0)
+        << errors;
+    EXPECT_EQ(errors.find("stalled"), std::string::npos) << errors;
+}
+
 TEST_F(ScreenshotRunTest, AFullDeviceIsAnError) {
     std::string errors;
     EXPECT_EQ(Boxing("--screenshot /dev/full", &errors), 1);
