@@ -62,9 +62,7 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
         }
     }
     Engine::PlayerPrefs::Close();
-    // A trace cut short by a full disk or a closed pipe must not pass for a whole one.
-    if (options.trace && !trace.flush()) {
-        errors << "boxing: the trace could not be written in full\n";
+    if (options.trace && !TraceWrittenInFull(trace, errors)) {
         exitCode = 1;
     }
     return exitCode;

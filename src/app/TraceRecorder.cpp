@@ -10,6 +10,14 @@
 #include "platform/core/World.h"
 
 namespace Host {
+
+bool TraceWrittenInFull(std::ostream& trace, std::ostream& errors) {
+    if (trace.flush()) {
+        return true;
+    }
+    errors << "boxing: the trace could not be written in full\n";
+    return false;
+}
 namespace {
 
 std::string_view WindowName(std::int32_t id) {

@@ -11,6 +11,11 @@ namespace Host {
 
 class JsonLine;
 
+// For the end of a run with a trace: true when every line of it was written; else false, after
+// saying so on `errors`, since a trace cut short (a full disk, a closed pipe) must not pass for a
+// whole one.
+bool TraceWrittenInFull(std::ostream& trace, std::ostream& errors);
+
 // Writes what happens in the game as JSON lines: windows, the fight's events, results and scene
 // loads. The host puts one at the front of every load of scene 0, so that its creation step runs
 // before the start-up component opens the first window and the fight begins.

@@ -96,6 +96,9 @@ int RunWindowed(const Options& options, std::ostream& trace, std::ostream& error
         exitCode = 1;
     }
     Engine::PlayerPrefs::Close();
+    if (options.trace && !TraceWrittenInFull(trace, errors)) {
+        exitCode = 1;
+    }
     return exitCode;
 }
 
@@ -142,6 +145,9 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         exitCode = 1;
     }
     Engine::PlayerPrefs::Close();
+    if (options.trace && !TraceWrittenInFull(trace, errors)) {
+        exitCode = 1;
+    }
     return exitCode;
 }
 

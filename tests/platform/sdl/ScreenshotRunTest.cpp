@@ -25,15 +25,16 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The exit code; what the program wrote to stderr goes to `errors`.
-    // `shellSetUp` runs first in the same shell, such as a limit on the size of files.
+    // `shellSetUp` runs first in the same shell, such as a limit on the size of files; what the
+    // program writes to stdout goes to `output`.
     int Boxing(const std::string& arguments, std::string* errors = nullptr,
-               const std::string& shellSetUp = "") const {
+               const std::string& shellSetUp = "", const std::string& output = "/dev/null") const {
         const std::filesystem::path stderrFile = folder / "stderr.txt";
         // No display at all: the offscreen driver must not need one.
         const std::string command =
             shellSetUp + "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BOXING_BINARY_DIR) +
-            "/src/app/boxing --data-dir '" + (folder / "data").string() + "' " + arguments +
-            " >/dev/null 2>'" + stderrFile.string() + "'";
+            "/src/app/boxing --data-dir '" + (folder / "data").string() + "' " + arguments + " >'" +
+            output + "' 2>'" + stderrFile.string() + "'";
         const int status = std::system(command.c_str());
         if (errors != nullptr) {
             std::ifstream in(stderrFile);
@@ -92,6 +93,15 @@ TEST_F(ScreenshotRunTest, AFullDeviceIsAnError) {
     EXPECT_EQ(Boxing("--screenshot /dev/full", &errors), 1);
     EXPECT_NE(errors.find("/dev/full: could not be written (No space left on device)"),
               std::string::npos)
+        << errors;
+}
+
+TEST_F(ScreenshotRunTest, ATraceThatCannotBeWrittenIsAnError) {
+    std::string errors;
+    EXPECT_EQ(Boxing("--screenshot '" + (folder / "shot.png").string() + "' --trace", &errors, "",
+                     "/dev/full"),
+              1);
+    EXPECT_NE(errors.find("boxing: the trace could not be written in full"), std::string::npos)
         << errors;
 }
 
