@@ -287,7 +287,7 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     // SQLite quietly falls back to reading when the file is write-protected; every save would fail.
     if (access == Access::ReadWrite && sqlite3_db_readonly(connection, "main") == 1) {
-        return fail(SQLITE_READONLY, "the file cannot be written");
+        return fail(SQLITE_READONLY, "it is write-protected");
     }
 
     // A damaged page may otherwise only show up in the middle of some later save.
