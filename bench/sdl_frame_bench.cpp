@@ -223,7 +223,7 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameInProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// `boxing --screenshot FILE --frames 1` as a process. The file is created the moment its one frame
+// `boxing --screenshot FILE --frames 1` as a process. The file appears the moment its one frame
 // has been drawn and read back, so its creation, seen through inotify, marks the first frame; the
 // PNG encoding and the shutdown come after it, up to the exit.
 void BM_ProcessToFirstFrame(benchmark::State& state) {
@@ -233,7 +233,8 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     const BoxingProcess boxing({"--screenshot", (folder / shotName).string(), "--frames", "1",
                                 "--reset", "--data-dir", (folder / "data").string()});
     const int watcher = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watcher, folder.c_str(), IN_CREATE);
+    // The picture is written beside its place and renamed into it: its arrival is the move.
+    inotify_add_watch(watcher, folder.c_str(), IN_CREATE | IN_MOVED_TO);
     std::vector<double> toFirstFrame;
     std::vector<double> toExit;
     for (auto _ : state) {

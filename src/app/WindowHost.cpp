@@ -152,3 +152,14 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
 }
 
 }  // namespace Host
+
+// The module's entry points (see WindowEntry.h), unmangled so that the executable finds them.
+extern "C" __attribute__((visibility("default"))) int BoxingRunWindowed(
+    const Host::Options& options, std::ostream& trace, std::ostream& errors) {
+    return Host::RunWindowed(options, trace, errors);
+}
+
+extern "C" __attribute__((visibility("default"))) int BoxingRunScreenshot(
+    const Host::Options& options, std::ostream& trace, std::ostream& errors) {
+    return Host::RunScreenshot(options, trace, errors);
+}

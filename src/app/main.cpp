@@ -4,7 +4,7 @@
 
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
-#include "app/WindowHost.h"
+#include "app/WindowModule.h"
 #include "base/localization/DeviceLanguage.h"
 #include "game/scenes/CoreAssets.h"
 
@@ -29,10 +29,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.screenshot) {
-        return Host::RunScreenshot(options, std::cout, std::cerr);
+        return Host::RunScreenshotModule(options, std::cout, std::cerr);
     }
     if (!options.headless) {
-        return Host::RunWindowed(options, std::cout, std::cerr);
+        return Host::RunWindowedModule(options, std::cout, std::cerr);
     }
     return Host::RunHeadless(options, std::cout, std::cerr);
 }

@@ -67,4 +67,25 @@ TEST_F(InstalledTreeTest, PlaysAFightFromAnotherFolderOnTheInstalledAssets) {
     fs::remove(hud);
 }
 
+TEST_F(InstalledTreeTest, DrawsAScreenshotThroughTheInstalledWindowModule) {
+    ASSERT_TRUE(installed);
+    const fs::path shot = root / "shot.png";
+    std::string output;
+    EXPECT_EQ(Installed("--screenshot '" + shot.string() + "' --frames 2 --reset", output), 0)
+        << output;
+    EXPECT_GT(fs::file_size(shot), 0u) << output;
+
+    // Without its module the installed game still plays headless, and says what is missing when
+    // asked to draw.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "usr")) {
+        if (entry.path().filename() == "boxing_window.so") {
+            fs::rename(entry.path(), root / "set-aside.so");
+            break;
+        }
+    }
+    EXPECT_EQ(Installed("--headless --reset", output), 0) << output;
+    EXPECT_EQ(Installed("--screenshot '" + shot.string() + "' --frames 2", output), 1);
+    EXPECT_NE(output.find("boxing_window.so"), std::string::npos) << output;
+}
+
 }  // namespace
