@@ -24,14 +24,15 @@ for target in $(scripts/fuzz.sh --list); do
 done
 
 echo "== package"
-(cd build/default && cpack -G DEB >/dev/null) || status=1
 unpacked=$(mktemp -d)
-if dpkg-deb -x build/default/boxing_*.deb "$unpacked" &&
-  (cd / && env -u BOXING_ASSETS "$unpacked/usr/bin/boxing" --headless --reset \
-    --data-dir "$unpacked/data" >/dev/null); then
-  echo "the packaged game played a fight"
+if (cd build/default && cpack -G DEB >"$unpacked/cpack.log" 2>&1) &&
+  dpkg-deb -x build/default/boxing_*.deb "$unpacked/root" &&
+  (cd / && env -u BOXING_ASSETS "$unpacked/root/usr/bin/boxing" --headless --reset \
+    --data-dir "$unpacked/data" >/dev/null 2>"$unpacked/boxing.log"); then
+  echo "the packaged game played a fight, started from /"
 else
-  echo "the packaged game did not play" >&2
+  cat "$unpacked"/*.log >&2 || true
+  echo "the package could not be made, or the game from it did not play" >&2
   status=1
 fi
 rm -rf "$unpacked"
