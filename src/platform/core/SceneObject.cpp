@@ -54,6 +54,24 @@ void SceneObject::SetParent(SceneObject* parent) {
     _world->RefreshActivation(*this);
 }
 
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (!worldPositionStays) {
+        SetParent(parent);
+        return;
+    }
+    const Transform::Pose pose = _transform.WorldPose();
+    SetParent(parent);
+    if (_parent != parent) {
+        return;
+    }
+    _transform.SetPosition(pose.position);
+    _transform.SetRotation(pose.rotation);
+    const Vector3 parentScale = parent != nullptr ? parent->_transform.LossyScale() : Vector3::One();
+    auto safe = [](float value, float by) { return by != 0.0f ? value / by : value; };
+    _transform.SetLocalScale({safe(pose.scale.x, parentScale.x), safe(pose.scale.y, parentScale.y),
+                              safe(pose.scale.z, parentScale.z)});
+}
+
 std::size_t SceneObject::SiblingIndex() const {
     const auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
     for (std::size_t i = 0; i < siblings.size(); ++i) {

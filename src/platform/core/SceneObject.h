@@ -46,6 +46,9 @@ public:
     // Moves this object under `parent` (nullptr: a root of the parent's scene, or of its own).
     // Local position, rotation and scale are kept.
     void SetParent(SceneObject* parent);
+    // The same, and with worldPositionStays the object keeps its place in the world instead:
+    // its world position, rotation and scale (as far as the new parent's scale allows).
+    void SetParent(SceneObject* parent, bool worldPositionStays);
     std::size_t ChildCount() const { return _children.size(); }
     SceneObject& ChildAt(std::size_t index) const { return *_children.at(index); }
     std::size_t SiblingIndex() const;

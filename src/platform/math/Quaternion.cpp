@@ -45,6 +45,18 @@ Vector3 Quaternion::EulerAngles() const {
     return {ax * RadToDeg, ay * RadToDeg, az * RadToDeg};
 }
 
+void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
+    const Quaternion unit = Normalized();
+    const float sinHalf = std::sqrt(unit.x * unit.x + unit.y * unit.y + unit.z * unit.z);
+    if (sinHalf < 1e-7f) {
+        degrees = 0.0f;
+        axis = Vector3::Zero();
+        return;
+    }
+    degrees = 2.0f * std::atan2(sinHalf, unit.w) * RadToDeg;
+    axis = Vector3{unit.x, unit.y, unit.z} / sinHalf;
+}
+
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (cosine < 0.0f) {

@@ -30,6 +30,9 @@ struct Quaternion {
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;
     Vector3 EulerAngles() const;
+    // The turn as an angle in degrees, 0 to 360, about a unit axis. A rotation that does not turn
+    // has no axis: it gives 0 about the zero vector.
+    void ToAngleAxis(float& degrees, Vector3& axis) const;
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 };
 
