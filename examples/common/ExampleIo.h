@@ -39,6 +39,7 @@ std::string FormatNumber(float value);
 
 // Runs `body` on standard input and output. Bad input is one line on stderr, "<name>: <what is
 // wrong>", and exit status 2; success is exit status 0.
-int RunExample(std::string_view name, const std::function<void(std::istream&, std::ostream&)>& body);
+int RunExample(std::string_view name,
+               const std::function<void(std::istream&, std::ostream&)>& body);
 
 }  // namespace Examples

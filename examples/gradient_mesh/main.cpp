@@ -120,8 +120,8 @@ void Configure(UIGradient& gradient, const JsonValue& input,
         const JsonValue& member = input.Elements()[m];
         if (name == "type") {
             gradient.SetGradientType(ReadName<UIGradient::Type>(
-                member, name, std::array<std::string_view, 4>{"Horizontal", "Vertical", "Radial",
-                                                              "Diamond"}));
+                member, name,
+                std::array<std::string_view, 4>{"Horizontal", "Vertical", "Radial", "Diamond"}));
         } else if (name == "blend") {
             gradient.SetBlendMode(ReadName<UIGradient::Blend>(
                 member, name, std::array<std::string_view, 3>{"Override", "Add", "Multiply"}));

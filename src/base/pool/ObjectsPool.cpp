@@ -68,8 +68,8 @@ Handle<SceneObject> ObjectsPool::GrowPool(std::int32_t objectId) {
 Handle<SceneObject> ObjectsPool::TakeFromPool(std::int32_t objectId) {
     const auto queue = _poolsDictionary.find(objectId);
     if (queue == _poolsDictionary.end()) {
-        Engine::Log::Error("Problem with spawn object. Pool with type " +
-                           std::to_string(objectId) + " not inited");
+        Engine::Log::Error("Problem with spawn object. Pool with type " + std::to_string(objectId) +
+                           " not inited");
         return {};
     }
     if (queue->second.empty()) {
@@ -116,8 +116,7 @@ void ObjectsPool::ReturnToPool(Handle<SceneObject> go) {
         Engine::Log::Warning("Can`t return non PoolObject to pool");
         return;
     }
-    if (const auto queue = _poolsDictionary.find(marker->poolId);
-        queue != _poolsDictionary.end()) {
+    if (const auto queue = _poolsDictionary.find(marker->poolId); queue != _poolsDictionary.end()) {
         queue->second.push_back(go);
     }
     const auto container = _objectContainers.find(marker->poolId);

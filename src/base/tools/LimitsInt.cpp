@@ -25,7 +25,8 @@ std::int32_t LimitsInt::Random() const {
     // and offsets past the range are drawn again (at most half of them).
     for (;;) {
         const std::int64_t offset =
-            static_cast<std::int64_t>(random.Range(0, 1 << 16)) * (1 << 16) + random.Range(0, 1 << 16);
+            static_cast<std::int64_t>(random.Range(0, 1 << 16)) * (1 << 16) +
+            random.Range(0, 1 << 16);
         if (offset < span) {
             return static_cast<std::int32_t>(min + offset);
         }

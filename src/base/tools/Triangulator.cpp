@@ -7,7 +7,8 @@ namespace BaseModule::Tools {
 
 using Engine::Vector2;
 
-Triangulator::Triangulator(std::span<const Vector2> points) : m_points(points.begin(), points.end()) {}
+Triangulator::Triangulator(std::span<const Vector2> points)
+    : m_points(points.begin(), points.end()) {}
 
 std::vector<std::int32_t> Triangulator::Triangulate() const {
     std::vector<std::int32_t> indices;

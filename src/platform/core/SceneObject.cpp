@@ -66,7 +66,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
     _transform.SetPosition(pose.position);
     _transform.SetRotation(pose.rotation);
-    const Vector3 parentScale = parent != nullptr ? parent->_transform.LossyScale() : Vector3::One();
+    const Vector3 parentScale =
+        parent != nullptr ? parent->_transform.LossyScale() : Vector3::One();
     auto safe = [](float value, float by) { return by != 0.0f ? value / by : value; };
     _transform.SetLocalScale({safe(pose.scale.x, parentScale.x), safe(pose.scale.y, parentScale.y),
                               safe(pose.scale.z, parentScale.z)});

@@ -123,8 +123,8 @@ TEST_F(ObjectsPoolTest, ReturningTwiceWarnsOnceAndQueuesTheCopyOnce) {
     pool->ReturnToPool(copy);
     EXPECT_TRUE(log.Lines().empty());
     pool->ReturnToPool(copy);
-    EXPECT_EQ(log.Lines(), (std::vector<Engine::LogLine>{
-                               {Engine::LogLevel::Warning, "Can`t return non PoolObject to pool"}}));
+    EXPECT_EQ(log.Lines(), (std::vector<Engine::LogLine>{{Engine::LogLevel::Warning,
+                                                          "Can`t return non PoolObject to pool"}}));
     EXPECT_EQ(pool->WaitingCount(1), 2u);
 }
 

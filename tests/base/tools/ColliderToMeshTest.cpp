@@ -89,8 +89,9 @@ TEST_F(ColliderToMeshTest, AMissingPartnerIsReportedInsteadOfFollowed) {
     world.Step(1.0f / 60.0f);
 
     EXPECT_EQ(object.GetComponent<Engine::MeshFilter>()->Mesh(), nullptr);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                             "ColliderToMesh on \"Bare\" needs a PolygonCollider2D on the same object"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "ColliderToMesh on \"Bare\" needs a PolygonCollider2D on the same object"));
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 5, 3, 3, 2, 0, 5, 4, 3, 2, 1, 0}},
         // No corner is ever convex, so the attempts run out before any ear is found.
         ExactCase{"ThreeCollinearPoints", {{0, 0}, {1, 1}, {2, 2}}, {}},
-        ExactCase{"TwoPoints", {{0, 0}, {1, 0}}, {}},
-        ExactCase{"OnePoint", {{0, 0}}, {}},
+        ExactCase{"TwoPoints", {{0, 0}, {1, 0}}, {}}, ExactCase{"OnePoint", {{0, 0}}, {}},
         ExactCase{"NoPoints", {}, {}},
         // The middle corner of the bottom edge is collinear: it is never an ear itself, but the
         // ears around it take it in.
@@ -74,7 +73,8 @@ float OutlineArea(const Outline& outline) {
 // Simple outlines, either way round: n - 2 clockwise triangles that cover the outline exactly.
 TEST(TriangulatorTest, SimpleOutlinesBecomeClockwiseTrianglesCoveringThem) {
     for (const bool reversed : {false, true}) {
-        for (const Outline& shape : {Star(5), Star(7), Outline{{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}}}) {
+        for (const Outline& shape :
+             {Star(5), Star(7), Outline{{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}}}) {
             Outline outline = shape;
             if (reversed) {
                 outline.assign(shape.rbegin(), shape.rend());

@@ -135,5 +135,39 @@ TEST(TransformTest, APlacedObjectIsWhereItWasPutAndACopyWhereItsOriginalIs) {
     ExpectSamePose(copy.ChildAt(0).GetTransform().WorldPose(), child.GetTransform().WorldPose());
 }
 
+TEST(TransformTest, ReparentingThatKeepsTheWorldPlacementLeavesTheObjectWhereItWas) {
+    World world;
+    SceneObject& from = world.CreateObject("from");
+    from.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    SceneObject& to = world.CreateObject("to");
+    to.GetTransform().SetLocalPosition({-4.0f, 0.0f, 1.0f});
+    to.GetTransform().SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    to.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    SceneObject& moved = world.CreateObject("moved", &from);
+    moved.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    const Transform::Pose before = moved.GetTransform().WorldPose();
+
+    moved.SetParent(&to, true);
+    EXPECT_EQ(moved.ParentObject(), &to);
+    ExpectSamePose(moved.GetTransform().WorldPose(), before);
+    moved.SetParent(nullptr, true);
+    ExpectSamePose(moved.GetTransform().WorldPose(), before);
+
+    // Without it the local values are kept and the object moves with its new parent.
+    moved.SetParent(&to, false);
+    EXPECT_NEAR(moved.GetTransform().Position().x, -4.0f - 2.0f * 2.0f, 1e-4f);
+}
+
+TEST(TransformTest, ARotationGivesItsAngleAndUnitAxis) {
+    float degrees = 0.0f;
+    Vector3 axis;
+    Quaternion::AngleAxis(270.0f, {0.0f, 0.0f, 3.0f}).ToAngleAxis(degrees, axis);
+    EXPECT_NEAR(degrees, 270.0f, 1e-3f);
+    EXPECT_NEAR(axis.z, 1.0f, 1e-6f);
+    Quaternion::Identity().ToAngleAxis(degrees, axis);
+    EXPECT_EQ(degrees, 0.0f);
+    EXPECT_EQ(axis, Vector3::Zero());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UpperCase{"istanbul", "tr", "İSTANBUL"},
                       UpperCase{"istanbul", "", "ISTANBUL"}, UpperCase{"", "", ""}));
 
+TEST(TextCaseTest, GivesTheLowerCaseToo) {
+    EXPECT_EQ(ToLower("ПРИВЕТ, Coin"), "привет, coin");
+    EXPECT_EQ(ToLower("İSTANBUL", "tr"), "istanbul");
+    EXPECT_EQ(ToLower("a\xff"), "a\xff");
+}
+
 TEST(TextCaseTest, KeepsBytesThatAreNotUtf8) {
     EXPECT_EQ(ToUpper("a\xff"
                       "b\xd0",

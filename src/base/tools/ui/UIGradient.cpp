@@ -104,8 +104,8 @@ void UIGradient::Colorize(MeshBuilder& helper, TimeOf timeOf) const {
     for (int i = 0; i < count; ++i) {
         UIVertex vertex = helper.Vertex(i);
         const Color gradientColor = _effectGradient.Evaluate(timeOf(vertex.position));
-        vertex.color = Engine::UI::ToColor32(
-            BlendColor(Engine::UI::ToColor(vertex.color), gradientColor));
+        vertex.color =
+            Engine::UI::ToColor32(BlendColor(Engine::UI::ToColor(vertex.color), gradientColor));
         helper.SetVertex(i, vertex);
     }
 }
@@ -290,7 +290,8 @@ void UIGradient::SplitTrianglesAtGradientStops(const VertexList& _vertexList, co
             bool earlyStart = false;
 
             for (int p = 0; p < 3; ++p) {
-                if (Contains(originIndices, p) || !(positions[static_cast<std::size_t>(p)] < stop)) {
+                if (Contains(originIndices, p) ||
+                    !(positions[static_cast<std::size_t>(p)] < stop)) {
                     continue;
                 }
                 const int p1 = (p + 1) % 3;
@@ -325,8 +326,8 @@ void UIGradient::SplitTrianglesAtGradientStops(const VertexList& _vertexList, co
             }
             if (ends.size() == 1) {
                 const int opposite = (originIndices.front() + 2) % 3;
-                ends.push_back(CreateSplitVertex(corner(originIndices.front()), corner(opposite),
-                                                 stop));
+                ends.push_back(
+                    CreateSplitVertex(corner(originIndices.front()), corner(opposite), stop));
             }
             for (const UIVertex& end : ends) {
                 helper.AddVert(end);

@@ -137,18 +137,19 @@ INSTANTIATE_TEST_SUITE_P(
                   ColorKeys({{Red, 0.0f}, {Green, 0.5f}, {Green, 0.51f}, {Blue, 1.0f}}), 10, 6},
         ShapeCase{"HorizontalWithoutModifyKeepsTheQuad", UIGradient::Type::Horizontal, false,
                   ThreeKeys(), 4, 2},
-        ShapeCase{"RadialBecomesAnEllipseOf64Segments", UIGradient::Type::Radial, true,
-                  ThreeKeys(), 65, 64},
+        ShapeCase{"RadialBecomesAnEllipseOf64Segments", UIGradient::Type::Radial, true, ThreeKeys(),
+                  65, 64},
         ShapeCase{"RadialWithoutModifyKeepsTheQuad", UIGradient::Type::Radial, false, ThreeKeys(),
                   4, 2},
         // The quad's stream of 6 entries and the centre point, fanned.
-        ShapeCase{"DiamondBecomesAFanAroundTheCentre", UIGradient::Type::Diamond, true,
-                  ThreeKeys(), 7, 6}),
+        ShapeCase{"DiamondBecomesAFanAroundTheCentre", UIGradient::Type::Diamond, true, ThreeKeys(),
+                  7, 6}),
     [](const ::testing::TestParamInfo<ShapeCase>& row) { return row.param.name; });
 
 TEST_F(UIGradientTest, VerticesOnACutTakeTheColourOfItsKey) {
     gradient->SetEffectGradient(ThreeKeys());
-    for (const UIGradient::Blend blend : {UIGradient::Blend::Override, UIGradient::Blend::Multiply}) {
+    for (const UIGradient::Blend blend :
+         {UIGradient::Blend::Override, UIGradient::Blend::Multiply}) {
         gradient->SetBlendMode(blend);
         const std::vector<Color32> cut = ColorsAtX(50);
         ASSERT_EQ(cut.size(), 4u);
@@ -202,8 +203,8 @@ TEST_F(UIGradientTest, DiamondCentreTakesBothCoordinatesFromTheVerticalCentre) {
     ASSERT_EQ(mesh.vertices.size(), 7u);
     EXPECT_EQ(mesh.vertices[6].position, (Vector3{12.5f, 12.5f, 0}));
     EXPECT_EQ(mesh.vertices[6].color, Black32);
-    EXPECT_EQ(mesh.triangles, (std::vector<std::uint32_t>{0, 1, 6, 1, 2, 6, 2, 3, 6, 3, 4, 6,
-                                                           4, 5, 6, 0, 5, 6}));
+    EXPECT_EQ(mesh.triangles,
+              (std::vector<std::uint32_t>{0, 1, 6, 1, 2, 6, 2, 3, 6, 3, 4, 6, 4, 5, 6, 0, 5, 6}));
 }
 
 struct BlendCase {
@@ -260,8 +261,8 @@ TEST_F(UIGradientTest, ADisabledEffectLeavesTheMeshAlone) {
 // The cut a corner lying exactly on the last stop makes names the vertex "added after" it, which
 // never comes when that triangle ends the stream: that triangle is dropped, the rest are kept.
 TEST_F(UIGradientTest, ATriangleNamingAVertexThatNeverComesIsDropped) {
-    gradient->SetEffectGradient(ColorKeys(
-        {{Color::Black(), 0.0f}, {Red, 0.25f}, {Green, 0.5f}, {Color::White(), 1.0f}}));
+    gradient->SetEffectGradient(
+        ColorKeys({{Color::Black(), 0.0f}, {Red, 0.25f}, {Green, 0.5f}, {Color::White(), 1.0f}}));
     Engine::UI::MeshBuilder builder;
     for (const Vector3 position : {Vector3{0, 0, 0}, Vector3{100, 0, 0}, Vector3{0, 1, 0},
                                    Vector3{0, 0, 0}, Vector3{25, 50, 0}, Vector3{50, 20, 0}}) {
