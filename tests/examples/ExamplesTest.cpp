@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,10 @@ std::string ReadFile(const fs::path& path) {
 
 // Runs an example as a script would: `input` on standard input, both outputs kept apart.
 ExampleRun RunExample(const std::string& name, const std::string& input) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("example_" + name);
+    // One folder per test, since ctest runs the cases side by side.
+    std::string folder = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(folder.begin(), folder.end(), '/', '_');
+    const fs::path dir = fs::path(testing::TempDir()) / ("example_" + name + "_" + folder);
     fs::create_directories(dir);
     std::ofstream(dir / "in") << input;
     const std::string command = std::string(BOXING_BINARY_DIR) + "/examples/" + name + " < " +
@@ -48,6 +52,10 @@ struct ExampleCase {
     // The whole of standard output on success; the one line on standard error otherwise.
     std::string output;
 };
+
+void PrintTo(const ExampleCase& c, std::ostream* out) {
+    *out << c.example << " < " << c.input;
+}
 
 class ExamplesTest : public ::testing::TestWithParam<ExampleCase> {};
 
