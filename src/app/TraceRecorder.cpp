@@ -5,7 +5,6 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
 #include "platform/analytics/AnalyticsCalls.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -78,11 +77,6 @@ void TraceRecorder::OnDestroy() {
         _windowsManager->onWindowClosed.Unsubscribe<&TraceRecorder::OnWindowClosed>(this);
     }
     Engine::Analytics::AnalyticsCalls::onCall().Unsubscribe<&TraceRecorder::OnAnalyticsCall>(this);
-}
-
-void TraceRecorder::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_gameController);
-    map.Remap(_windowsManager);
 }
 
 void TraceRecorder::Write(JsonLine& line) {

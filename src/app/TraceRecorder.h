@@ -26,7 +26,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void OnWindowOpening(BaseModule::Windows::Window& window);

@@ -9,6 +9,12 @@ namespace BaseModule::Localization {
 struct ImageLocaleSettings {
     SystemLanguage locale = SystemLanguage::Russian;
     Engine::UI::SpritePtr sprite;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("locale", locale);
+        v.Field("sprite", sprite);
+    }
 };
 
 }  // namespace BaseModule::Localization

@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view LocalizeFileNameEn = "localizedText_en";
 
     LocalizationManager() = default;
-    LocalizationManager(const LocalizationManager&) = default;
 
     // The manager that answers lookups; empty until the first one starts, and again once its
     // object is gone.

@@ -9,7 +9,6 @@ namespace BaseModule::Localization {
 class LocalizedButton : public Engine::ComponentOf<LocalizedButton> {
 public:
     LocalizedButton() = default;
-    LocalizedButton(const LocalizedButton&) = default;
 };
 
 }  // namespace BaseModule::Localization

@@ -56,8 +56,4 @@ void LocalizedImage::InitialImageSetup(Engine::Handle<Engine::UI::Image> image) 
     image->SetRaycastTarget(false);
 }
 
-void LocalizedImage::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_image);
-}
-
 }  // namespace BaseModule::Localization

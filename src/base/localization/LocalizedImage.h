@@ -5,7 +5,6 @@
 
 #include "base/localization/ImageLocaleSettings.h"
 #include "base/localization/SystemLanguage.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Image.h"
@@ -18,8 +17,12 @@ namespace BaseModule::Localization {
 // SetSprite, bound to an event in the scene, does the swap; starting only prepares it.
 class LocalizedImage : public Engine::ComponentOf<LocalizedImage> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("images", _images);
+    }
+
     LocalizedImage() = default;
-    LocalizedImage(const LocalizedImage&) = default;
 
     // Scene set-up: the sprite for each language, read when the component starts.
     const std::vector<ImageLocaleSettings>& Images() const { return _images; }
@@ -36,7 +39,6 @@ public:
 
 protected:
     void Start() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::vector<ImageLocaleSettings> _images;

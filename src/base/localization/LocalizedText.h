@@ -16,10 +16,15 @@ namespace BaseModule::Localization {
 // Texts are shown with no placeholder values: a text with a placeholder shows the fallback text.
 class LocalizedText : public Engine::ComponentOf<LocalizedText> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("key", _key);
+        v.Field("upperCase", _upperCase);
+    }
+
     // Scene set-up: the key, and whether the text is shown in upper case.
     explicit LocalizedText(std::string key = {}, bool upperCase = false)
         : _key(std::move(key)), _upperCase(upperCase) {}
-    LocalizedText(const LocalizedText&) = default;
 
     const std::string& Key() const { return _key; }
     bool UpperCase() const { return _upperCase; }

@@ -10,7 +10,6 @@ namespace BaseModule::Tools {
 class CanvasScaleHelper : public Engine::ComponentOf<CanvasScaleHelper> {
 public:
     CanvasScaleHelper() = default;
-    CanvasScaleHelper(const CanvasScaleHelper&) = default;
 
 protected:
     void Start() override;

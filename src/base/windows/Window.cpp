@@ -46,9 +46,4 @@ void Window::OnDestroy() {
     }
 }
 
-void Window::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(backButton);
-    map.Remap(windowsManager);
-}
-
 }  // namespace BaseModule::Windows

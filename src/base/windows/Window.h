@@ -3,7 +3,6 @@
 #include <any>
 #include <cstdint>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -16,11 +15,20 @@ class WindowsManager;
 // The base of every screen: a component on the root of a window template, copied by the
 // WindowsManager each time its id is opened, and destroyed when it is closed.
 //
-// Subclasses derive from Engine::ComponentOf<TheirWindow, Window>. Overrides of Awake and
-// RemapReferences must call Window's first: Awake finds the manager and hooks the back button, and
-// RemapReferences points the back button at the copy's own.
+// Subclasses derive from Engine::ComponentOf<TheirWindow, Window>; Window's fields come first in
+// their field lists on their own. An override of Awake must call Window's first: it finds the
+// manager and hooks the back button.
 class Window : public Engine::ComponentOf<Window> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("id", id);
+        v.Field("isPopup", isPopup);
+        v.Field("stayInStack", stayInStack);
+        v.Field("backButton", backButton);
+        v.Field("onClosed", onClosed);
+    }
+
     // Set on the template. The manager finds the template, and closes the window, by this id.
     std::int32_t id = 0;
     // Opens over the current window, which stays active beneath it.
@@ -51,7 +59,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
     Engine::Handle<Engine::UI::Button> backButton;
     // The nearest manager above the window, found at creation; subclasses open further windows

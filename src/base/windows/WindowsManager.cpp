@@ -9,9 +9,6 @@
 
 namespace BaseModule::Windows {
 
-WindowsManager::WindowsManager(const WindowsManager& other)
-    : ComponentOf(other), windows(other.windows), canExit(other.canExit) {}
-
 void WindowsManager::Awake() {
     if (_instance && _instance.Get() != this) {
         GetWorld().Destroy(Owner());
@@ -59,10 +56,6 @@ void WindowsManager::Update() {
             top->OnBackButtonPressed();
         }
     }
-}
-
-void WindowsManager::RemapReferences(const Engine::CloneMap& map) {
-    map.RemapAll(windows);
 }
 
 Engine::Handle<Window> WindowsManager::OpenWindow(std::int32_t id, const std::any& parameters) {

@@ -11,7 +11,6 @@
 #include "base/tools/collections/EditableStack.h"
 #include "base/windows/UnknownWindowError.h"
 #include "base/windows/Window.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -28,6 +27,14 @@ namespace BaseModule::Windows {
 // reloaded scene's) destroys its own object.
 class WindowsManager : public Engine::ComponentOf<WindowsManager> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("windows", windows);
+        v.Field("canExit", canExit);
+        v.Field("onWindowOpening", onWindowOpening);
+        v.Field("onWindowOpened", onWindowOpened);
+    }
+
     // A pop-up request waiting for the pop-up on top to close.
     struct PopupWindowData {
         std::int32_t id = 0;
@@ -36,7 +43,6 @@ public:
 
     WindowsManager() = default;
     // A copy takes the configuration only; it starts with no open windows, as a new manager does.
-    WindowsManager(const WindowsManager& other);
 
     // Set in the scene: templates (World::Template objects) whose root carries a Window.
     std::vector<Engine::Handle<Engine::SceneObject>> windows;
@@ -82,7 +88,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     // A window on the stack with the id it was opened with, which stays known when the window

@@ -15,11 +15,6 @@ void Bear::Awake() {
     _gameController->onPhaseChanged.Subscribe<&Bear::OnGamePhaseChanged>(this);
 }
 
-void Bear::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_animator);
-    map.Remap(_gameController);
-}
-
 void Bear::OnGamePhaseChanged(GamePhase phase) {
     if (!_animator) {
         return;

@@ -2,7 +2,6 @@
 
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,13 +12,11 @@ class GameController;
 class Bear : public Engine::ComponentOf<Bear> {
 public:
     Bear() = default;
-    Bear(const Bear&) = default;
 
 protected:
     // Subscribes and never unsubscribes: the bear and the flow go with the same scene, and the
     // event skips a receiver that has been destroyed.
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void OnGamePhaseChanged(GamePhase phase);

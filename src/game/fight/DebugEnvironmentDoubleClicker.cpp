@@ -6,10 +6,6 @@ void DebugEnvironmentDoubleClicker::Awake() {
     _debugEnvironmentToggle = GetWorld().FindAnyComponent<DebugEnvironmentToggle>();
 }
 
-void DebugEnvironmentDoubleClicker::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_debugEnvironmentToggle);
-}
-
 void DebugEnvironmentDoubleClicker::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) {
     // The toggle is looked for once, at creation; without it there is nothing to count towards.
     if (!_debugEnvironmentToggle) {

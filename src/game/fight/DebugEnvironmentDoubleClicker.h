@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "game/fight/DebugEnvironmentToggle.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerEventData.h"
@@ -15,13 +14,11 @@ class DebugEnvironmentDoubleClicker : public Engine::ComponentOf<DebugEnvironmen
                                       public Engine::UI::IPointerClickHandler {
 public:
     DebugEnvironmentDoubleClicker() = default;
-    DebugEnvironmentDoubleClicker(const DebugEnvironmentDoubleClicker&) = default;
 
     void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     static constexpr std::int32_t ClicksPerSwitch = 2;

@@ -23,8 +23,3 @@ void DebugEnvironmentToggle::ChangeEnvironment() {
     Invert(darkEnvironment, Name(), "darkEnvironment");
     Invert(lightEnvironment, Name(), "lightEnvironment");
 }
-
-void DebugEnvironmentToggle::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(darkEnvironment);
-    map.Remap(lightEnvironment);
-}

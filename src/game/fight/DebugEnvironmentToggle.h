@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -8,8 +7,13 @@
 // A developer's switch between the dark and the light surroundings of the ring.
 class DebugEnvironmentToggle : public Engine::ComponentOf<DebugEnvironmentToggle> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("darkEnvironment", darkEnvironment);
+        v.Field("lightEnvironment", lightEnvironment);
+    }
+
     DebugEnvironmentToggle() = default;
-    DebugEnvironmentToggle(const DebugEnvironmentToggle&) = default;
 
     Engine::Handle<Engine::SceneObject> darkEnvironment;
     Engine::Handle<Engine::SceneObject> lightEnvironment;
@@ -19,5 +23,4 @@ public:
     void ChangeEnvironment();
 
 protected:
-    void RemapReferences(const Engine::CloneMap& map) override;
 };

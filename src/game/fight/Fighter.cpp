@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/fight/GameController.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -37,13 +36,6 @@ void Fighter::Update() {
     if (input.GetKeyDown(Engine::Key::R) && Name() == DeveloperFighterName) {
         GetWorld().LoadScene(0);
     }
-}
-
-void Fighter::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(animator);
-    map.Remap(_gameController);
-    map.RemapAll(_rigidBodies);
-    map.Remap(_mainRigidbody);
 }
 
 void Fighter::StartFight() {

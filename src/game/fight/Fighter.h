@@ -18,6 +18,13 @@ class GameController;
 // thrown ragdoll for good.
 class Fighter : public Engine::ComponentOf<Fighter> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("config", config);
+        v.Field("animator", animator);
+        v.Field("throwForce", throwForce);
+    }
+
     enum class PunchZone : std::int32_t { Head = 0, Chest = 1, Groin = 2 };
     enum class PunchResult : std::int32_t { Hit = 0, Block = 1 };
 
@@ -58,7 +65,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     // Called by the state machine's animation events.

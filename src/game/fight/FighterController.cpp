@@ -2,19 +2,12 @@
 
 #include "game/fight/Fighter.h"
 #include "game/fight/GameController.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 void FighterController::Awake() {
     _gameController = GetWorld().FindAnyComponent<GameController>();
     _fighterEnemy = fighterEnemyContainer->GetComponentInChildren<Fighter>();
-}
-
-void FighterController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(fighterEnemyContainer);
-    map.Remap(_gameController);
-    map.Remap(_fighterEnemy);
 }
 
 void FighterController::SetRandomAttack() {

@@ -8,6 +8,11 @@ class GameController;
 // The computer opponent's zones: a fixed rule by round number, nothing random.
 class FighterController : public Engine::ComponentOf<FighterController> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("fighterEnemyContainer", fighterEnemyContainer);
+    }
+
     Engine::Handle<Engine::SceneObject> fighterEnemyContainer;
 
     void SetRandomAttack();
@@ -15,7 +20,6 @@ public:
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<GameController> _gameController;

@@ -1,7 +1,6 @@
 #include "game/fight/GameController.h"
 
 #include "game/fight/FighterController.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -21,15 +20,6 @@ void GameController::Awake() {
     _animator = GetComponent<Engine::Animator>();
     _animator->RegisterOperation("OnPhaseStarted", Engine::Handle<Engine::Component>(this),
                                  [this](int) { OnPhaseStarted(); });
-}
-
-void GameController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(fighterPlayerContainer);
-    map.Remap(fighterEnemyContainer);
-    map.Remap(_fighterController);
-    map.Remap(_animator);
-    map.Remap(_fighterPlayer);
-    map.Remap(_fighterEnemy);
 }
 
 bool GameController::IsPlayerWin() const {

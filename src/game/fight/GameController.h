@@ -16,6 +16,17 @@ class FighterController;
 // reports a punch or a zone icon, or one of its own delays runs out.
 class GameController : public Engine::ComponentOf<GameController> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("fighterPlayerContainer", fighterPlayerContainer);
+        v.Field("fighterEnemyContainer", fighterEnemyContainer);
+        v.Field("onPhaseChanged", onPhaseChanged);
+        v.Field("onFightStart", onFightStart);
+        v.Field("onDamageTaken", onDamageTaken);
+        v.Field("onPunchResult", onPunchResult);
+        v.Field("onFightFinished", onFightFinished);
+    }
+
     Engine::Handle<Engine::SceneObject> fighterPlayerContainer;
     Engine::Handle<Engine::SceneObject> fighterEnemyContainer;
 
@@ -49,7 +60,6 @@ public:
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void SetActivePhase(GamePhase phase);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/fight/Fighter.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -32,9 +31,4 @@ void ZoneIconView::LateUpdate() {
     Engine::Color color = shield ? ShieldColor : AimColor;
     color.a = animator->Channel("iconAlpha");
     _renderer->SetColor(color);
-}
-
-void ZoneIconView::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(animator);
-    map.Remap(_renderer);
 }

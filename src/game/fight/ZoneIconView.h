@@ -9,6 +9,12 @@
 // "ZoneIcon", fading with the icon layer's "iconAlpha" channel.
 class ZoneIconView : public Engine::ComponentOf<ZoneIconView> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("animator", animator);
+        v.Field("iconLayer", iconLayer);
+    }
+
     Engine::Handle<Engine::Animator> animator;
     // The icon layer of the fighter's state machine.
     int iconLayer = 1;
@@ -16,7 +22,6 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::ShapeRenderer> _renderer;

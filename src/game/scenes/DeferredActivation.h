@@ -8,9 +8,13 @@
 // very first window comes up in the device's language.
 class DeferredActivation : public Engine::ComponentOf<DeferredActivation> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("target", target);
+    }
+
     Engine::Handle<Engine::SceneObject> target;
 
 protected:
     void Start() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 };

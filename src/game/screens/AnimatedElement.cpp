@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -24,10 +23,6 @@ void AnimatedElement::LateUpdate() {
     if (animator) {
         Apply(animator->Channel(channel));
     }
-}
-
-void AnimatedElement::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(animator);
 }
 
 void AnimatedElement::Apply(float visibility) {

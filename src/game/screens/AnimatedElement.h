@@ -10,7 +10,7 @@
 namespace Engine::UI {
 class Graphic;
 class Selectable;
-}
+}  // namespace Engine::UI
 
 // Lets a screen's state machine show, fade and hide part of the screen: each frame, after the
 // animation step, the value of one of the animator's channels becomes the opacity of every
@@ -19,6 +19,12 @@ class Selectable;
 // pointer at all). This is what keeps zone buttons out of a player's reach outside their phase.
 class AnimatedElement : public Engine::ComponentOf<AnimatedElement> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("animator", animator);
+        v.Field("channel", channel);
+    }
+
     Engine::Handle<Engine::Animator> animator;
     std::string channel;
 
@@ -27,7 +33,6 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void Apply(float visibility);

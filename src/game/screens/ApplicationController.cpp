@@ -2,7 +2,6 @@
 
 #include "base/tools/Storage.h"
 #include "game/screens/WindowType.h"
-#include "platform/core/CloneMap.h"
 #include "platform/device/Application.h"
 
 void ApplicationController::Awake() {
@@ -21,8 +20,4 @@ void ApplicationController::Awake() {
     manager->CloseAllWindows();
     const bool accepted = BaseModule::Tools::Storage::LicenseAgreementWasShown();
     manager->OpenWindow(ToId(accepted ? WindowType::Game : WindowType::License));
-}
-
-void ApplicationController::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(windowsManager);
 }

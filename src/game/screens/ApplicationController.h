@@ -9,10 +9,15 @@
 // every later one. The windows of the run before a reload of the scene go first.
 class ApplicationController : public Engine::ComponentOf<ApplicationController> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("frameRate", frameRate);
+        v.Field("windowsManager", windowsManager);
+    }
+
     std::int32_t frameRate = 60;
     Engine::Handle<BaseModule::Windows::WindowsManager> windowsManager;
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -1,6 +1,5 @@
 #include "game/screens/FightResultWindow.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -10,16 +9,6 @@ void FightResultWindow::Awake() {
         button->onClick.Subscribe<&FightResultWindow::NextRound>(this);
     }
     _animator = GetComponent<Engine::Animator>();
-}
-
-void FightResultWindow::RemapReferences(const Engine::CloneMap& map) {
-    Window::RemapReferences(map);
-    map.Remap(winContainer);
-    map.Remap(looseContainer);
-    map.Remap(winContinueButton);
-    map.Remap(looseContinueButton);
-    map.Remap(replayButton);
-    map.Remap(_animator);
 }
 
 void FightResultWindow::Show(const std::any& parameters) {

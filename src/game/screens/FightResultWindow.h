@@ -14,6 +14,15 @@ public:
         bool isWin = false;
     };
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("winContainer", winContainer);
+        v.Field("looseContainer", looseContainer);
+        v.Field("winContinueButton", winContinueButton);
+        v.Field("looseContinueButton", looseContinueButton);
+        v.Field("replayButton", replayButton);
+    }
+
     Engine::Handle<Engine::SceneObject> winContainer;
     Engine::Handle<Engine::SceneObject> looseContainer;
     Engine::Handle<Engine::UI::Button> winContinueButton;
@@ -25,7 +34,6 @@ public:
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::Animator> _animator;

@@ -8,7 +8,6 @@
 #include "game/fight/GameController.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -17,18 +16,6 @@ constexpr float PlayerDamageTextX = -130.0f;
 constexpr float EnemyDamageTextX = 135.0f;
 // "ROUND {0}" in the English table: the round number is its value.
 constexpr std::string_view RoundKey = "round";
-
-void RemapZones(const Engine::CloneMap& map, std::vector<GameWindow::ZoneButton>& zones) {
-    for (GameWindow::ZoneButton& zone : zones) {
-        map.Remap(zone.button);
-    }
-}
-
-void RemapHealth(const Engine::CloneMap& map, GameWindow::FighterHealth& health) {
-    map.Remap(health.textValue);
-    map.Remap(health.progressBar);
-    map.Remap(health.progressBarBackground);
-}
 }  // namespace
 
 void GameWindow::Awake() {
@@ -81,23 +68,6 @@ void GameWindow::OnDestroy() {
     _attackTokens.clear();
     _blockTokens.clear();
     Window::OnDestroy();
-}
-
-void GameWindow::RemapReferences(const Engine::CloneMap& map) {
-    Window::RemapReferences(map);
-    map.Remap(roundNumberAnnouce);
-    map.Remap(roundNumberStatic);
-    RemapZones(map, attackZones);
-    RemapZones(map, blockZones);
-    RemapHealth(map, playerHealth);
-    RemapHealth(map, enemyHealth);
-    map.Remap(hitCloud);
-    map.Remap(blockCloud);
-    map.Remap(damageText);
-    map.Remap(damageTextTransform);
-    map.Remap(_gameController);
-    map.Remap(_animator);
-    map.Remap(_fighterPlayer);
 }
 
 void GameWindow::Show(const std::any&) {

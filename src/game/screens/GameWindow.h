@@ -22,15 +22,44 @@ class GameController;
 // those have played does it tell the flow to go on.
 class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("roundNumberAnnouce", roundNumberAnnouce);
+        v.Field("roundNumberStatic", roundNumberStatic);
+        v.Field("attackZones", attackZones);
+        v.Field("blockZones", blockZones);
+        v.Field("playerHealth", playerHealth);
+        v.Field("enemyHealth", enemyHealth);
+        v.Field("healthBlackBackground", healthBlackBackground);
+        v.Field("healthRedBackground", healthRedBackground);
+        v.Field("hitCloud", hitCloud);
+        v.Field("blockCloud", blockCloud);
+        v.Field("damageText", damageText);
+        v.Field("damageTextTransform", damageTextTransform);
+    }
+
     struct ZoneButton {
         Fighter::PunchZone punchZone = Fighter::PunchZone::Head;
         Engine::Handle<Engine::UI::Button> button;
+
+        template <class V>
+        void Fields(V& v) {
+            v.Field("punchZone", punchZone);
+            v.Field("button", button);
+        }
     };
 
     struct FighterHealth {
         Engine::Handle<Engine::UI::TextLabel> textValue;
         Engine::Handle<BaseModule::Tools::UI::ProgressBar> progressBar;
         Engine::Handle<Engine::UI::Image> progressBarBackground;
+
+        template <class V>
+        void Fields(V& v) {
+            v.Field("textValue", textValue);
+            v.Field("progressBar", progressBar);
+            v.Field("progressBarBackground", progressBarBackground);
+        }
     };
 
     static constexpr std::int32_t HealthBarUpdateSpeed = 75;
@@ -53,7 +82,6 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void OnFightStart(Fighter& player, Fighter& enemy);

@@ -4,7 +4,6 @@
 #include "base/tools/Storage.h"
 #include "base/windows/WindowsManager.h"
 #include "game/screens/WindowType.h"
-#include "platform/core/CloneMap.h"
 #include "platform/device/Application.h"
 
 const std::string_view LicenseWindow::AgreementUrl = BOXING_AGREEMENT_URL;
@@ -14,13 +13,6 @@ void LicenseWindow::Awake() {
     playButton->onClick.Subscribe<&LicenseWindow::PlayButtonOnClick>(this);
     licenseToggle->onValueChanged.Subscribe<&LicenseWindow::LicenseToggleOnChanged>(this);
     showLicenseAgreement->onClick.Subscribe<&LicenseWindow::OpenAgreement>(this);
-}
-
-void LicenseWindow::RemapReferences(const Engine::CloneMap& map) {
-    Window::RemapReferences(map);
-    map.Remap(playButton);
-    map.Remap(licenseToggle);
-    map.Remap(showLicenseAgreement);
 }
 
 void LicenseWindow::Show(const std::any&) {}

@@ -12,6 +12,14 @@
 // button that the toggle enables. Play stores the acceptance and goes on to the fight.
 class LicenseWindow : public Engine::ComponentOf<LicenseWindow, BaseModule::Windows::Window> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("playButton", playButton);
+        v.Field("licenseToggle", licenseToggle);
+        v.Field("showLicenseAgreement", showLicenseAgreement);
+        v.Field("inactiveColor", inactiveColor);
+    }
+
     // Set by the build (BOXING_AGREEMENT_URL), so that the address is not buried in the code.
     static const std::string_view AgreementUrl;
 
@@ -27,7 +35,6 @@ public:
 
 protected:
     void Awake() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void OpenAgreement();

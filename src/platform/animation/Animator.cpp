@@ -31,8 +31,8 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
     InstallController(std::move(controller));
 }
 
-Animator::Animator(const Animator& other) : ComponentOf<Animator>(other) {
-    InstallController(other._controller);
+void Animator::OnFieldsLoaded() {
+    InstallController(_controller);
 }
 
 Animator::~Animator() = default;

@@ -42,12 +42,15 @@ class StateMachineHook;
 // controller; otherwise it ends there.
 class Animator : public ComponentOf<Animator> {
 public:
+    // A copy plays the same controller from the start of its default states, with default
+    // parameters and no operations; its owners register theirs in their own Awake.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("controller", _controller);
+    }
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
-    // For Instantiate: the copy plays the same controller from the start of its default states,
-    // with default parameters and no operations; its owners register theirs in their own Awake.
-    Animator(const Animator& other);
-    Animator& operator=(const Animator&) = delete;
     ~Animator() override;
 
     // Starts afresh: default states, default parameters, channels at 0. Operations stay registered.
@@ -88,6 +91,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnFieldsLoaded() override;
 
 private:
     struct ParameterValue {

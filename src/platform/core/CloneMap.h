@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-// From every object and component of an instantiated template to its copy. Each copied component
-// passes its handles through Remap, so that a handle into the template comes out pointing at the
-// matching part of the copy and a handle to anything outside stays as it was.
+// From every object and component of an instantiated template to its copy. Instantiate passes every
+// handle field of the copy through Remap (see FieldCopy.h), so that a handle into the template
+// comes out pointing at the matching part of the copy and a handle to anything outside stays as it
+// was.
 //
 // Objects and components are numbered in separate slot tables, so their ids are kept apart here.
 class CloneMap {
@@ -25,6 +26,12 @@ public:
         if (auto found = copies.find(handle.Id()); found != copies.end()) {
             handle = Handle<T>::FromId(found->second);
         }
+    }
+
+    // The copy of a component of the template, or `id` itself for anything outside it.
+    ObjectId CopyOfComponent(ObjectId id) const {
+        const auto found = _components.find(id);
+        return found != _components.end() ? found->second : id;
     }
 
     template <class Container>

@@ -9,9 +9,6 @@ namespace Engine {
 
 Component::Component() : _id(SlotTable<Component>::Instance().Add(this)) {}
 
-Component::Component(const Component& other)
-    : _id(SlotTable<Component>::Instance().Add(this)), _enabled(other._enabled) {}
-
 Component::~Component() {
     if (_liveIndex >= 0 && _owner != nullptr) {
         _owner->GetWorld().RemoveFromLive(*this);

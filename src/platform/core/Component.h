@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/FieldCopy.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Routine.h"
 
 namespace Engine {
 
-class CloneMap;
 class SceneObject;
 class Transform;
 class World;
@@ -20,7 +20,11 @@ class World;
 // LateUpdate every frame (Update Method pattern), OnDestroy when it goes.
 class Component {
 public:
+    // Where the walk of a field list stops (see Fields.h): Component has no fields of its own.
+    using FieldParent = void;
+
     virtual ~Component();
+    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     ObjectId Id() const { return _id; }
@@ -48,9 +52,6 @@ public:
 
 protected:
     Component();
-    // A copy for Instantiate: user fields are copied by the derived class; identity, owner and
-    // lifecycle state start afresh.
-    Component(const Component& other);
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -63,9 +64,15 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
+    // Once a copy's or a loaded component's fields are all set, before any lifecycle step.
+    virtual void OnFieldsLoaded() {}
+
+    // Both follow from the field list; ComponentOf writes them.
+    // A new component of the same type with the same field values; identity, owner and lifecycle
+    // state start afresh.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Points every handle field at the copy's own objects after Instantiate; see CloneMap.
-    virtual void RemapReferences(const CloneMap& /*map*/) {}
+    virtual void RepointHandles(const CloneMap& map) = 0;
 
 private:
     friend class SceneObject;
@@ -86,13 +93,24 @@ private:
     std::int32_t _lateUpdateIndex = -1;
 };
 
-// Gives a component its Clone from its copy constructor: `class Bear : public ComponentOf<Bear>`.
+// Every component derives through this (`class Bear : public ComponentOf<Bear>`, or
+// `ComponentOf<GameWindow, Window>` below another component): it gives the component its copying
+// and re-pointing from the component's field list (see Fields.h for how to declare one).
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
+public:
+    using FieldParent = Base;
+
 protected:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        auto copy = std::make_unique<Derived>();
+        CopyFields(*copy, static_cast<const Derived&>(*this));
+        return copy;
+    }
+    void RepointHandles(const CloneMap& map) override {
+        HandleRepointer repointer(map);
+        VisitFields(static_cast<Derived&>(*this), repointer);
     }
 };
 

@@ -22,11 +22,20 @@ struct EventToken {
 // is skipped rather than called. Raising walks the list as it stood when the raise began, so a
 // subscriber may unsubscribe itself or others while it is being called; nothing is copied for that,
 // removed entries are only marked and swept once the outermost raise is over.
+//
+// Two kinds of listener share the list, in the order they were added. Subscriptions made at run
+// time belong to whoever made them and to this one instance. Bound listeners (Bind) belong to the
+// event's data, as a listener set in a scene file does: a copy of the component keeps them, each
+// pointed at the copy's own component when its receiver was part of the copied template.
 template <class Owner, class... Args>
 class Event {
 public:
+    // An event is a field kind of its own (see Fields.h).
+    using EventFieldTag = void;
+
     Event() = default;
-    // Subscriptions belong to one instance: a copied component starts with an empty list.
+    // Subscriptions belong to one instance: a plain copy starts with an empty list. Copies of
+    // templates take the bound listeners through CopyBoundListenersFrom.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
     ~Event() {
@@ -54,6 +63,41 @@ public:
         });
     }
 
+    // Binds an operation of a component that takes no arguments (the event's are not passed). The
+    // receiver is held by handle: once it is gone the listener is skipped.
+    template <auto Member, class Receiver>
+    void Bind(Receiver& receiver) {
+        static_assert(std::is_base_of_v<Component, Receiver>, "bound listeners are components");
+        Entry entry;
+        entry.receiverId = Handle<Component>(&receiver).Id();
+        entry.bound = &InvokeBound<Member, Receiver>;
+        _entries.push_back(std::move(entry));
+    }
+
+    std::size_t BoundListenerCount() const {
+        return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                      [](const Entry& e) { return IsBound(e); }));
+    }
+
+    // The bound listeners of `other`, after those this one has; for Instantiate.
+    void CopyBoundListenersFrom(const Event& other) {
+        for (const Entry& entry : other._entries) {
+            if (IsBound(entry)) {
+                _entries.push_back(entry);
+            }
+        }
+    }
+
+    // Points every bound listener whose receiver `map` copied at the copy (see CloneMap).
+    template <class Map>
+    void RepointBoundListeners(const Map& map) {
+        for (Entry& entry : _entries) {
+            if (IsBound(entry)) {
+                entry.receiverId = map.CopyOfComponent(entry.receiverId);
+            }
+        }
+    }
+
     EventToken Subscribe(std::function<void(Args...)> callback) {
         Entry entry;
         entry.callback = std::make_shared<const std::function<void(Args...)>>(std::move(callback));
@@ -75,10 +119,12 @@ private:
     friend Owner;
 
     using Thunk = void (*)(void*, Args...);
+    using BoundThunk = void (*)(Component&);
 
     struct Entry {
         void* receiver = nullptr;
         Thunk thunk = nullptr;
+        BoundThunk bound = nullptr;
         ObjectId receiverId{};
         // Shared so that a raise can hold it while the list grows, without copying the callable.
         std::shared_ptr<const std::function<void(Args...)>> callback;
@@ -90,6 +136,13 @@ private:
     static void Invoke(void* receiver, Args... args) {
         (static_cast<Receiver*>(receiver)->*Member)(args...);
     }
+
+    template <auto Member, class Receiver>
+    static void InvokeBound(Component& receiver) {
+        (static_cast<Receiver&>(receiver).*Member)();
+    }
+
+    static bool IsBound(const Entry& entry) { return entry.bound != nullptr && !entry.removed; }
 
     template <class Predicate>
     void RemoveFirst(Predicate matches) {
@@ -145,6 +198,10 @@ private:
                     continue;
                 }
                 _entries[i].thunk(_entries[i].receiver, args...);
+            } else if (_entries[i].bound != nullptr) {
+                if (Component* receiver = Handle<Component>::FromId(_entries[i].receiverId).Get()) {
+                    _entries[i].bound(*receiver);
+                }
             } else {
                 const auto callback = _entries[i].callback;
                 (*callback)(args...);

@@ -125,7 +125,10 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
     std::vector<Component*> copies;
     std::unique_ptr<SceneObject> copy = Copy(original, map, copies);
     for (Component* component : copies) {
-        component->RemapReferences(map);
+        component->RepointHandles(map);
+    }
+    for (Component* component : copies) {
+        component->OnFieldsLoaded();
     }
     SceneObject& result = *copy;
     if (parent != nullptr) {
@@ -150,6 +153,7 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
             continue;
         }
         std::unique_ptr<Component> cloned = component->Clone();
+        cloned->_enabled = component->_enabled;
         cloned->_owner = copy.get();
         map.AddComponent(component->Id(), cloned->Id());
         copies.push_back(cloned.get());

@@ -7,6 +7,11 @@ namespace Engine {
 // A box aligned with its object's axes.
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("size", _size);
+    }
+
     BoxCollider() = default;
 
     // Full edge lengths, none negative; (1, 1, 1) unless set.

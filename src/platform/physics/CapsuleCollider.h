@@ -8,6 +8,13 @@ namespace Engine {
 // of a limb.
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("radius", _radius);
+        v.Field("height", _height);
+        v.Field("direction", _direction);
+    }
+
     CapsuleCollider() = default;
 
     // Not negative; 0.5 unless set.

@@ -1,6 +1,5 @@
 #include "platform/physics/CharacterJoint.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/PhysicsSimulation.h"
 
@@ -22,10 +21,6 @@ void CharacterJoint::OnEnable() {
 
 void CharacterJoint::OnDisable() {
     LeaveSimulation();
-}
-
-void CharacterJoint::RemapReferences(const CloneMap& map) {
-    map.Remap(connectedBody);
 }
 
 void CharacterJoint::LeaveSimulation() {

@@ -7,7 +7,6 @@
 
 namespace Engine {
 
-class CloneMap;
 class Rigidbody;
 
 // A ball-and-socket joint with limits, the joint of a limp limb: it ties the Rigidbody on its own
@@ -20,6 +19,18 @@ class Rigidbody;
 // back. Bodies tied by a joint do not collide with each other.
 class CharacterJoint : public ComponentOf<CharacterJoint> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("connectedBody", connectedBody);
+        v.Field("anchor", anchor);
+        v.Field("axis", axis);
+        v.Field("swingAxis", swingAxis);
+        v.Field("lowTwistLimit", lowTwistLimit);
+        v.Field("highTwistLimit", highTwistLimit);
+        v.Field("swing1Limit", swing1Limit);
+        v.Field("swing2Limit", swing2Limit);
+    }
+
     CharacterJoint() = default;
     ~CharacterJoint() override;
 
@@ -44,7 +55,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     void LeaveSimulation();

@@ -12,6 +12,11 @@ namespace Engine {
 // The object's scale at the time the collider joins scales the shape.
 class Collider : public Component {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("center", _center);
+    }
+
     ~Collider() override;
 
     // Offset of the shape in the object's local space.
@@ -22,7 +27,6 @@ public:
 
 protected:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), _center(other._center) {}
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,9 +5,6 @@
 
 namespace Engine {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : ComponentOf<Rigidbody>(other), _settings(other._settings) {}
-
 Rigidbody::~Rigidbody() {
     LeaveSimulation();
 }

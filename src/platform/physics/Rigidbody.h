@@ -19,9 +19,18 @@ namespace Engine {
 // given before the body has joined are kept.
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("isKinematic", _settings.isKinematic);
+        v.Field("mass", _settings.mass);
+        v.Field("drag", _settings.drag);
+        v.Field("angularDrag", _settings.angularDrag);
+        v.Field("maxAngularVelocity", _settings.maxAngularVelocity);
+        v.Field("useGravity", _settings.useGravity);
+    }
+
     Rigidbody() = default;
     // Settings only: the copy joins the simulation on its own, at rest.
-    Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
     // Kinematic: follows its scene object's pose; gravity and forces do not act on it. Switching

@@ -6,6 +6,11 @@ namespace Engine {
 
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("radius", _radius);
+    }
+
     SphereCollider() = default;
 
     // Not negative; 0.5 unless set.

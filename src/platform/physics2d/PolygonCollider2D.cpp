@@ -8,9 +8,6 @@
 
 namespace Engine {
 
-PolygonCollider2D::PolygonCollider2D(const PolygonCollider2D& other)
-    : ComponentOf<PolygonCollider2D>(other), _paths(other._paths) {}
-
 PolygonCollider2D::~PolygonCollider2D() {
     Leave();
 }

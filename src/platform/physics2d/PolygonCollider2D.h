@@ -15,9 +15,13 @@ namespace Engine {
 // static. Changes to the paths reach the simulation at once.
 class PolygonCollider2D : public ComponentOf<PolygonCollider2D> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("paths", _paths);
+    }
+
     PolygonCollider2D() = default;
     // The paths only; the copy joins on its own.
-    PolygonCollider2D(const PolygonCollider2D& other);
     ~PolygonCollider2D() override;
 
     std::size_t PathCount() const { return _paths.size(); }

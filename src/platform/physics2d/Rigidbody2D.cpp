@@ -12,12 +12,6 @@ namespace {
 constexpr float DegreesPerRadian = 57.29578f;
 }  // namespace
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : ComponentOf<Rigidbody2D>(other),
-      _bodyType(other._bodyType),
-      _mass(other._mass),
-      _gravityScale(other._gravityScale) {}
-
 Rigidbody2D::~Rigidbody2D() {
     Leave();
 }

@@ -12,9 +12,15 @@ namespace Engine {
 // disabled, deactivated or destroyed; one per scene object.
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("bodyType", _bodyType);
+        v.Field("mass", _mass);
+        v.Field("gravityScale", _gravityScale);
+    }
+
     Rigidbody2D() = default;
     // Settings only: the copy starts at rest and joins on its own.
-    Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 
     RigidbodyType2D BodyType() const { return _bodyType; }

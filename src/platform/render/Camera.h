@@ -15,6 +15,17 @@ class World;
 // opening is the field of view. Either way the visible width is the height times the aspect.
 class Camera : public ComponentOf<Camera> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("orthographic", _orthographic);
+        v.Field("orthographicSize", _orthographicSize);
+        v.Field("fieldOfView", _fieldOfView);
+        v.Field("aspect", _aspect);
+        v.Field("nearClipPlane", _nearClipPlane);
+        v.Field("farClipPlane", _farClipPlane);
+        v.Field("backgroundColor", _backgroundColor);
+    }
+
     bool Orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
 

@@ -12,6 +12,11 @@ namespace Engine {
 // Instantiate shares the same mesh.
 class MeshFilter : public ComponentOf<MeshFilter> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("mesh", _mesh);
+    }
+
     const std::shared_ptr<Engine::Mesh>& Mesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<Engine::Mesh> mesh) { _mesh = std::move(mesh); }
 

@@ -18,7 +18,6 @@ public:
 
 protected:
     Renderer() = default;
-    Renderer(const Renderer& other) = default;
 
     // The box around what is drawn in the object's own space; nothing when there is nothing.
     virtual std::optional<Engine::Bounds> LocalBounds() const = 0;

@@ -27,8 +27,21 @@ enum class ShapeType { Box, Sphere, Capsule, Quad, Disc };
 // show their colour as it is (backdrops, icons).
 class ShapeRenderer : public ComponentOf<ShapeRenderer, Renderer> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("shape", _shape);
+        v.Field("size", _size);
+        v.Field("radius", _radius);
+        v.Field("height", _height);
+        v.Field("direction", _direction);
+        v.Field("center", _center);
+        v.Field("color", _color);
+        v.Field("sortingOrder", _sortingOrder);
+        v.Field("facesCamera", _facesCamera);
+        v.Field("lit", _lit);
+    }
+
     ShapeRenderer() = default;
-    ShapeRenderer(const ShapeRenderer&) = default;
 
     ShapeType Shape() const { return _shape; }
     void SetShape(ShapeType shape) { _shape = shape; }

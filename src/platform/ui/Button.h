@@ -11,8 +11,12 @@ namespace Engine::UI {
 // to give it an area that catches the pointer.
 class Button : public ComponentOf<Button, Selectable>, public IPointerClickHandler {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("onClick", onClick);
+    }
+
     Button() = default;
-    Button(const Button&) = default;
 
     Event<Button> onClick;
 

@@ -8,8 +8,6 @@
 
 namespace Engine::UI {
 
-Canvas::Canvas(const Canvas& other) : ComponentOf(other), _sortingOrder(other._sortingOrder) {}
-
 float Canvas::ScaleFactor() const {
     const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFactorFor(GetWorld().Service<Screen>().Size()) : 1.0f;

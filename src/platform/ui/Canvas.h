@@ -14,8 +14,12 @@ class RectTransform;
 // ascending sorting order; a canvas nested in another one is part of that one's drawing.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("sortingOrder", _sortingOrder);
+    }
+
     Canvas() = default;
-    Canvas(const Canvas& other);
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }

@@ -11,8 +11,13 @@ namespace Engine::UI {
 // out at match 0.5.
 class CanvasScaler : public ComponentOf<CanvasScaler> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("referenceResolution", _referenceResolution);
+        v.Field("matchWidthOrHeight", _matchWidthOrHeight);
+    }
+
     CanvasScaler() = default;
-    CanvasScaler(const CanvasScaler&) = default;
 
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     // A side of 0 or less is taken as 1 pixel.

@@ -56,9 +56,6 @@ void Execute(const Handle<SceneObject>& target, void (Handler::*call)(PointerEve
 
 }  // namespace
 
-EventSystem::EventSystem(const EventSystem& other)
-    : ComponentOf(other), pixelDragThreshold(other.pixelDragThreshold) {}
-
 Handle<EventSystem> EventSystem::Current(World& world) {
     for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
         for (std::size_t i = 0; i < scene->RootCount(); ++i) {

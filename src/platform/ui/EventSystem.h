@@ -34,8 +34,12 @@ class Graphic;
 // scenes does the work and the others stay idle.
 class EventSystem : public ComponentOf<EventSystem> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("pixelDragThreshold", pixelDragThreshold);
+    }
+
     EventSystem() = default;
-    EventSystem(const EventSystem& other);
 
     // Screen pixels a pressed pointer must move before a drag begins.
     float pixelDragThreshold = 10.0f;

@@ -7,9 +7,6 @@
 
 namespace Engine::UI {
 
-Graphic::Graphic(const Graphic& other)
-    : Component(other), _color(other._color), _raycastTarget(other._raycastTarget) {}
-
 void Graphic::Awake() {
     RectTransform::Of(Owner());
 }

@@ -22,6 +22,12 @@ class RectTransform;
 // A graphic is drawn, and can be hit, when it is enabled on an active object under a canvas.
 class Graphic : public Component {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("color", _color);
+        v.Field("raycastTarget", _raycastTarget);
+    }
+
     Engine::Color Color() const { return _color; }
     void SetColor(Engine::Color color);
     bool RaycastTarget() const { return _raycastTarget; }
@@ -38,7 +44,6 @@ public:
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic& other);
 
     // Gives the object a layout rectangle if it has none; a derived Awake calls this first.
     void Awake() override;

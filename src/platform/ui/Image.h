@@ -14,8 +14,16 @@ enum class FillOrigin { Left, Right };
 // than squeezed: a health bar.
 class Image : public ComponentOf<Image, Graphic> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("sprite", _sprite);
+        v.Field("overrideSprite", _overrideSprite);
+        v.Field("type", _type);
+        v.Field("fillOrigin", _fillOrigin);
+        v.Field("fillAmount", _fillAmount);
+    }
+
     Image() = default;
-    Image(const Image&) = default;
 
     SpritePtr Sprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite);

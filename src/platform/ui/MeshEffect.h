@@ -17,7 +17,6 @@ public:
 
 protected:
     MeshEffect() = default;
-    MeshEffect(const MeshEffect&) = default;
 
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { SetVerticesDirty(); }

@@ -16,14 +16,6 @@ Vector2 XY(Vector3 v) {
 
 }  // namespace
 
-RectTransform::RectTransform(const RectTransform& other)
-    : ComponentOf(other),
-      _anchorMin(other._anchorMin),
-      _anchorMax(other._anchorMax),
-      _pivot(other._pivot),
-      _anchoredPosition(other._anchoredPosition),
-      _sizeDelta(other._sizeDelta) {}
-
 RectTransform& RectTransform::Of(SceneObject& object) {
     if (Handle<RectTransform> existing = object.GetComponent<RectTransform>()) {
         return *existing;

@@ -24,8 +24,16 @@ enum class Axis { Horizontal, Vertical };
 // its anchored position and is laid out under its new parent.
 class RectTransform : public ComponentOf<RectTransform> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("anchorMin", _anchorMin);
+        v.Field("anchorMax", _anchorMax);
+        v.Field("pivot", _pivot);
+        v.Field("anchoredPosition", _anchoredPosition);
+        v.Field("sizeDelta", _sizeDelta);
+    }
+
     RectTransform() = default;
-    RectTransform(const RectTransform& other);
 
     // The object's RectTransform, added if it has none.
     static RectTransform& Of(SceneObject& object);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,20 +14,6 @@ namespace {
 constexpr float RestingSpeed = 1.0f;
 
 }  // namespace
-
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : ComponentOf(other),
-      content(other.content),
-      viewport(other.viewport),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      inertia(other.inertia),
-      decelerationRate(other.decelerationRate) {}
-
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    map.Remap(content);
-    map.Remap(viewport);
-}
 
 const RectTransform* ScrollRect::ViewRect() const {
     if (viewport) {

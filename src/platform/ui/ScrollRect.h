@@ -20,8 +20,18 @@ class ScrollRect : public ComponentOf<ScrollRect>,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("content", content);
+        v.Field("viewport", viewport);
+        v.Field("horizontal", horizontal);
+        v.Field("vertical", vertical);
+        v.Field("inertia", inertia);
+        v.Field("decelerationRate", decelerationRate);
+        v.Field("onValueChanged", onValueChanged);
+    }
+
     ScrollRect() = default;
-    ScrollRect(const ScrollRect& other);
 
     Handle<RectTransform> content;
     // The visible area; empty means this object's own rectangle.
@@ -53,7 +63,6 @@ public:
 
 protected:
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     const RectTransform* ViewRect() const;

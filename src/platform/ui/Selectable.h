@@ -9,6 +9,11 @@ namespace Engine::UI {
 // reached through it: a greyed-out button is still a solid button.
 class Selectable : public Component {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("interactable", _interactable);
+    }
+
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
     // Interactable, enabled, and on an object active in the hierarchy.
@@ -16,7 +21,6 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable&) = default;
 
 private:
     bool _interactable = true;

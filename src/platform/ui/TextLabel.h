@@ -25,8 +25,14 @@ enum class TextAnchor {
 // tests to see where the text sits, without a font.
 class TextLabel : public ComponentOf<TextLabel, Graphic> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("text", _text);
+        v.Field("fontSize", _fontSize);
+        v.Field("alignment", _alignment);
+    }
+
     TextLabel() = default;
-    TextLabel(const TextLabel&) = default;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);

@@ -1,18 +1,9 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/core/CloneMap.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace Engine::UI {
-
-Toggle::Toggle(const Toggle& other)
-    : ComponentOf(other), graphic(other.graphic), _isOn(other._isOn), _group(other._group) {}
-
-void Toggle::RemapReferences(const CloneMap& map) {
-    map.Remap(graphic);
-    map.Remap(_group);
-}
 
 bool Toggle::InActiveGroup() const {
     return _group && _group->IsActiveAndEnabled() && _group->Contains(*this);

@@ -14,8 +14,15 @@ class ToggleGroup;
 // refuse to let its last one go off (ToggleGroup::AllowSwitchOff).
 class Toggle : public ComponentOf<Toggle, Selectable>, public IPointerClickHandler {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("isOn", _isOn);
+        v.Field("graphic", graphic);
+        v.Field("group", _group);
+        v.Field("onValueChanged", onValueChanged);
+    }
+
     Toggle() = default;
-    Toggle(const Toggle& other);
 
     Event<Toggle, bool> onValueChanged;
     // The check mark: enabled (drawn) exactly while the toggle is on.
@@ -36,7 +43,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     friend class ToggleGroup;

@@ -6,9 +6,6 @@
 
 namespace Engine::UI {
 
-ToggleGroup::ToggleGroup(const ToggleGroup& other)
-    : ComponentOf(other), _allowSwitchOff(other._allowSwitchOff) {}
-
 void ToggleGroup::Prune() {
     std::erase_if(_toggles, [](const Handle<Toggle>& toggle) { return !toggle; });
 }

@@ -14,8 +14,12 @@ class Toggle;
 // on cannot be switched off by itself; only another one going on takes its place.
 class ToggleGroup : public ComponentOf<ToggleGroup> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("allowSwitchOff", _allowSwitchOff);
+    }
+
     ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& other);
 
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }

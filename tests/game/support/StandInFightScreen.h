@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/fight/GameController.h"
-#include "platform/core/CloneMap.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -26,6 +25,14 @@ public:
     float chooseDelay = 0.3f;
     float afterIconDelay = 1.0f;
     float afterPunchDelay = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("controller", controller);
+        v.Field("chooseDelay", chooseDelay);
+        v.Field("afterIconDelay", afterIconDelay);
+        v.Field("afterPunchDelay", afterPunchDelay);
+    }
 
     bool finished = false;
     std::vector<std::string> journal;
@@ -51,8 +58,6 @@ protected:
             controller->onFightFinished.Unsubscribe<&StandInFightScreen::OnFightFinished>(this);
         }
     }
-
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(controller); }
 
 private:
     static std::string Who(const Fighter& fighter) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -16,6 +15,11 @@ class Recorder : public ComponentOf<Recorder> {
 public:
     explicit Recorder(std::string name = "") : tag(std::move(name)) {}
     std::string tag;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("tag", tag);
+    }
 
 protected:
     void Awake() override { calls.push_back(tag + ".Awake"); }
@@ -113,11 +117,11 @@ public:
     Handle<SceneObject> outer;
     Handle<Recorder> innerRecorder;
 
-protected:
-    void RemapReferences(const CloneMap& map) override {
-        map.Remap(inner);
-        map.Remap(outer);
-        map.Remap(innerRecorder);
+    template <class V>
+    void Fields(V& v) {
+        v.Field("inner", inner);
+        v.Field("outer", outer);
+        v.Field("innerRecorder", innerRecorder);
     }
 };
 

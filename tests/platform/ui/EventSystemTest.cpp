@@ -18,6 +18,7 @@ class PressRecorder : public ComponentOf<PressRecorder>,
                       public IPointerUpHandler,
                       public IPointerClickHandler {
 public:
+    PressRecorder() = default;
     PressRecorder(std::vector<std::string>& log, std::string tag)
         : _log(&log), _tag(std::move(tag)) {}
 
@@ -29,7 +30,7 @@ protected:
     void Write(const char* what) { _log->push_back(_tag + "." + what); }
 
 private:
-    std::vector<std::string>* _log;
+    std::vector<std::string>* _log = nullptr;
     std::string _tag;
 };
 
@@ -243,6 +244,7 @@ TEST_F(EventSystemTest, PointerOverElementReportsWhatCatchesHits) {
 // A close control that takes its window away at once, from inside the click.
 class CloseAtOnce : public ComponentOf<CloseAtOnce>, public IPointerClickHandler {
 public:
+    CloseAtOnce() = default;
     explicit CloseAtOnce(SceneObject& window) : _window(window.Self()) {}
     void OnPointerClick(PointerEventData&) override {
         if (_window) {

@@ -33,8 +33,4 @@ void CameraFollower::Update() {
     GetTransform().SetPosition(position);
 }
 
-void CameraFollower::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_followTarget);
-}
-
 }  // namespace BaseModule::Tools::Camera

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
@@ -13,8 +12,17 @@ namespace BaseModule::Tools::Camera {
 // side-on camera can track a fighter without bobbing up and down with it.
 class CameraFollower : public Engine::ComponentOf<CameraFollower> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("follow", follow);
+        v.Field("followTarget", _followTarget);
+        v.Field("freezeX", _freezeX);
+        v.Field("freezeY", _freezeY);
+        v.Field("freezeZ", _freezeZ);
+        v.Field("offset", _offset);
+    }
+
     CameraFollower() = default;
-    CameraFollower(const CameraFollower&) = default;
 
     // Following is on; off, the follower stays where it is and the offset is kept.
     bool follow = true;
@@ -32,7 +40,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     Engine::Handle<Engine::SceneObject> _followTarget;

@@ -31,10 +31,6 @@ void CameraResizer::Start() {
     }
 }
 
-void CameraResizer::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(_camera);
-}
-
 void CameraResizer::ResizeOrthographic(Engine::Camera& camera) const {
     const float designAspect = _defaultResolution.x / _defaultResolution.y;
     camera.SetOrthographicSize(_defaultSize * (designAspect / camera.Aspect()));

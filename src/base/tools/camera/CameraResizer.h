@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vector2.h"
@@ -14,8 +13,13 @@ namespace BaseModule::Tools::Camera {
 // camera also sets the first canvas scaler of the scene to fit the screen's width or height.
 class CameraResizer : public Engine::ComponentOf<CameraResizer> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("defaultResolution", _defaultResolution);
+        v.Field("defaultSize", _defaultSize);
+    }
+
     CameraResizer() = default;
-    CameraResizer(const CameraResizer&) = default;
 
     // Scene set-up: the design resolution (width, height) and the camera's orthographic size, or
     // its field of view in degrees, at that resolution.
@@ -26,7 +30,6 @@ public:
 
 protected:
     void Start() override;
-    void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     void ResizeOrthographic(Engine::Camera& camera) const;

@@ -75,12 +75,6 @@ void ProgressBar::IncrementProgress(float increment, bool smooth) {
     UpdateProgress(_currProgress + increment, smooth);
 }
 
-void ProgressBar::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(background);
-    map.Remap(_progressBar);
-    map.Remap(_percent);
-}
-
 void ProgressBar::WriteProgress(float value) {
     _currProgress = ClampToRange(value, 0.0f, _maxProgress);
     if (!(_maxProgress > 0.0f)) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/core/CloneMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -27,8 +26,17 @@ namespace BaseModule::Tools::UI {
 // move ends and leaves the same value a non-smooth update would.
 class ProgressBar : public Engine::ComponentOf<ProgressBar> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("background", background);
+        v.Field("progressBar", _progressBar);
+        v.Field("percent", _percent);
+        v.Field("showPercent", _showPercent);
+        v.Field("updateSpeed", _updateSpeed);
+        v.Field("UpdateFinished", UpdateFinished);
+    }
+
     ProgressBar() = default;
-    ProgressBar(const ProgressBar&) = default;
 
     // Raised when a smooth move has reached its target, one frame after the bar arrived; at once
     // when the move started at its target.
@@ -60,8 +68,6 @@ public:
     void SetShowPercent(bool showPercent) { _showPercent = showPercent; }
 
 protected:
-    void RemapReferences(const Engine::CloneMap& map) override;
-
     Engine::Handle<Engine::UI::Image> background;
 
 private:

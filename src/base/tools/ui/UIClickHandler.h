@@ -13,12 +13,16 @@ namespace BaseModule::Tools::UI {
 class UIClickHandler : public Engine::ComponentOf<UIClickHandler>,
                        public Engine::UI::IPointerClickHandler {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("onClick", onClick);
+    }
+
     // The toolkit's argument-less event under its own name; listeners may be added while the
     // scene is built or at run time.
     using PointerClickEvent = Engine::Event<UIClickHandler>;
 
     UIClickHandler() = default;
-    UIClickHandler(const UIClickHandler&) = default;
 
     PointerClickEvent onClick;
 
