@@ -48,16 +48,14 @@ void CopyField(T& to, const T& from) {
 // The original's fields in list order, so that the copy's walk of the same list finds each one.
 // One stack for all copies: a record inside a component pushes its own fields above the
 // component's and takes them off again, so nothing is allocated once the stack has grown.
-inline std::vector<const void*>& FieldAddressStack() {
-    static std::vector<const void*> stack;
-    return stack;
-}
+// Everything runs on the main thread.
+inline std::vector<const void*> fieldAddressStack;
 
 class FieldAddressCollector {
 public:
     template <class T>
     void Field(const char* /*name*/, T& member) {
-        FieldAddressStack().push_back(&member);
+        fieldAddressStack.push_back(&member);
     }
 };
 
@@ -68,7 +66,7 @@ public:
     void Field(const char* /*name*/, T& member) {
         // The same type visits the same list, so the n-th address is a T as well. By index: a
         // record's copy grows the stack.
-        CopyField(member, *static_cast<const T*>(FieldAddressStack()[_next++]));
+        CopyField(member, *static_cast<const T*>(fieldAddressStack[_next++]));
     }
 
 private:
@@ -77,14 +75,14 @@ private:
 
 template <class T>
 void CopyFields(T& to, const T& from) {
-    const std::size_t first = FieldAddressStack().size();
+    const std::size_t first = fieldAddressStack.size();
     FieldAddressCollector collector;
     // The collector only takes addresses; the walk needs a non-const object to share its code
     // with the visitors that write.
     VisitFields(const_cast<T&>(from), collector);
     FieldCopier copier(first);
     VisitFields(to, copier);
-    FieldAddressStack().resize(first);
+    fieldAddressStack.resize(first);
 }
 
 // Points every handle field of a copy that names a part of the template at the matching part of
