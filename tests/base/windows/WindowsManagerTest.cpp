@@ -24,6 +24,11 @@ std::vector<std::int32_t> activated;
 // Records what the manager asks of it; a parameter, if given, is an int.
 class TestWindow : public Engine::ComponentOf<TestWindow, Window> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("destroysItselfInShow", destroysItselfInShow);
+    }
+
     void Show(const std::any& parameters) override {
         std::string line = "Show " + std::to_string(id);
         if (const int* value = std::any_cast<int>(&parameters)) {
