@@ -24,14 +24,25 @@ namespace BaseModule::Pool {
 // unless a caller re-parents them; callers borrow copies between spawning and returning them.
 class ObjectsPool : public Engine::ComponentOf<ObjectsPool> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("pools", Pools);
+    }
+
     struct Pool {
         std::int32_t id = 0;
         Engine::Handle<Engine::SceneObject> prefab;
         std::int32_t size = 0;
+
+        template <class V>
+        void Fields(V& v) {
+            v.Field("id", id);
+            v.Field("prefab", prefab);
+            v.Field("size", size);
+        }
     };
 
     ObjectsPool() = default;
-    ObjectsPool(const ObjectsPool&) = default;
 
     // The live manager.
     static Engine::Handle<ObjectsPool> Instance;

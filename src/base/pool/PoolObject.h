@@ -9,8 +9,13 @@ namespace BaseModule::Pool {
 // The marker every pooled copy carries: which pool made it, and whether it waits there now.
 class PoolObject : public Engine::ComponentOf<PoolObject> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("poolId", poolId);
+        v.Field("inPool", inPool);
+    }
+
     PoolObject() = default;
-    PoolObject(const PoolObject&) = default;
 
     std::int32_t poolId = 0;
     // True while the copy waits in its pool, false while it is handed out.

@@ -12,8 +12,14 @@ namespace BaseModule::Tools {
 // away afkTimeout seconds after the start.
 class AfkChecker : public Engine::ComponentOf<AfkChecker> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("afkTimeout", afkTimeout);
+        v.Field("onUserAfk", onUserAfk);
+        v.Field("onUserAction", onUserAction);
+    }
+
     AfkChecker() = default;
-    AfkChecker(const AfkChecker&) = default;
 
     void SetAfkTimeout(float seconds) { afkTimeout = seconds; }
 

@@ -17,7 +17,6 @@ namespace BaseModule::Tools {
 class ColliderToMesh : public Engine::ComponentOf<ColliderToMesh> {
 public:
     ColliderToMesh() = default;
-    ColliderToMesh(const ColliderToMesh&) = default;
 
     static constexpr float ShrinkFactor = 0.8f;
     static constexpr float MeshDepth = -0.2f;

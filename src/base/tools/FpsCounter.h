@@ -13,8 +13,13 @@ namespace BaseModule::Tools {
 // real time since start-up, green above 29 and yellow at 29 or below.
 class FpsCounter : public Engine::ComponentOf<FpsCounter> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("updateInterval", updateInterval);
+        v.Field("keepDisplay", keepDisplay);
+    }
+
     FpsCounter() = default;
-    FpsCounter(const FpsCounter&) = default;
 
     static constexpr int SmoothFrameRate = 29;
 

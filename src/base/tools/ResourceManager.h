@@ -15,8 +15,12 @@ namespace BaseModule::Tools {
 // created is the one everyone asks, and it survives scene loads.
 class ResourceManager : public Engine::ComponentOf<ResourceManager> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("spites", spites);
+    }
+
     ResourceManager() = default;
-    ResourceManager(const ResourceManager&) = default;
 
     static Engine::Handle<ResourceManager> Instance() { return _instance; }
 

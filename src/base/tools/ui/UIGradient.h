@@ -24,11 +24,20 @@ namespace BaseModule::Tools::UI {
 // mesh. Writing a setting rebuilds the graphic's mesh.
 class UIGradient : public Engine::ComponentOf<UIGradient, Engine::UI::MeshEffect> {
 public:
+    template <class V>
+    void Fields(V& v) {
+        v.Field("gradientType", _gradientType);
+        v.Field("blendMode", _blendMode);
+        v.Field("modifyVertices", _modifyVertices);
+        v.Field("offset", _offset);
+        v.Field("zoom", _zoom);
+        v.Field("effectGradient", _effectGradient);
+    }
+
     enum class Type : std::int32_t { Horizontal = 0, Vertical = 1, Radial = 2, Diamond = 3 };
     enum class Blend : std::int32_t { Override = 0, Add = 1, Multiply = 2 };
 
     UIGradient();
-    UIGradient(const UIGradient&) = default;
 
     // Segments of the ellipse that the radial layout draws.
     static constexpr int RadialSegments = 64;
