@@ -1,6 +1,7 @@
 #include "base/extensions/Extensions.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,13 @@
 
 namespace BaseModule::Extensions {
 namespace {
+
+void RequireFinite(const char* argument, float value) {
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string("AddExplosionForce: ") + argument +
+                                    " must be a finite number, not " + std::to_string(value));
+    }
+}
 
 // The button's own object counts whatever its active flag; below it, only active objects do.
 Engine::Handle<Engine::UI::TextLabel> FirstLabel(const Engine::UI::Button& button) {
@@ -98,6 +106,11 @@ void Extensions::AddExplosionForce(Engine::Rigidbody2D& body, float explosionFor
             "AddExplosionForce: explosionRadius must be greater than 0, not " +
             std::to_string(explosionRadius));
     }
+    // A NaN or an infinity would reach the physics world and spread to every body it touches.
+    RequireFinite("explosionForce", explosionForce);
+    RequireFinite("explosionPosition.x", explosionPosition.x);
+    RequireFinite("explosionPosition.y", explosionPosition.y);
+    RequireFinite("explosionPosition.z", explosionPosition.z);
     const Engine::Vector3 away = body.GetTransform().Position() - explosionPosition;
     const float fallOff = 1.0f - away.Magnitude() / explosionRadius;
     const Engine::Vector3 force = away.Normalized() * explosionForce * fallOff;
@@ -107,6 +120,8 @@ void Extensions::AddExplosionForce(Engine::Rigidbody2D& body, float explosionFor
 void Extensions::AddExplosionForce(Engine::Rigidbody2D& body, float explosionForce,
                                    Engine::Vector3 explosionPosition, float explosionRadius,
                                    float upliftModifier) {
+    // Checked first, so that a refused call applies no force at all.
+    RequireFinite("upliftModifier", upliftModifier);
     AddExplosionForce(body, explosionForce, explosionPosition, explosionRadius);
     const float uplift = explosionForce * (1.0f - upliftModifier / explosionRadius);
     body.AddForce({0.0f, uplift}, Engine::ForceMode2D::Force);

@@ -19,9 +19,11 @@ struct EventToken {
 
 // Observer: a callback list that anyone may subscribe to and only `Owner` may raise.
 // A receiver that is a component is held by handle: if it is destroyed without unsubscribing it
-// is skipped rather than called. Raising walks the list as it stood when the raise began, so a
-// subscriber may unsubscribe itself or others while it is being called; nothing is copied for that,
-// removed entries are only marked and swept once the outermost raise is over.
+// is skipped rather than called. Raising reads the list once, as it stood when the raise began: a
+// subscriber may unsubscribe itself or others while it is being called, and one taken off by an
+// earlier subscriber of the same raise is still called in it (from the next raise on it is not);
+// one added during the raise waits for the next. Nothing is copied for that: removed entries are
+// marked with the raise they were removed in and swept once the outermost raise is over.
 //
 // Two kinds of listener share the list, in the order they were added. Subscriptions made at run
 // time belong to whoever made them and to this one instance. Bound listeners (Bind) belong to the
@@ -130,6 +132,8 @@ private:
         std::shared_ptr<const std::function<void(Args...)>> callback;
         std::uint64_t token = 0;
         bool removed = false;
+        // The number of raises begun when it was removed: raises begun after that skip it.
+        std::uint64_t removedAfterRaises = 0;
     };
 
     template <auto Member, class Receiver>
@@ -149,6 +153,7 @@ private:
         for (Entry& entry : _entries) {
             if (!entry.removed && matches(entry)) {
                 entry.removed = true;
+                entry.removedAfterRaises = _raisesBegun;
                 _hasRemoved = true;
                 break;
             }
@@ -171,6 +176,7 @@ private:
         // before touching the freed list.
         RaiseFrame frame{false, _raising};
         _raising = &frame;
+        const std::uint64_t thisRaise = ++_raisesBegun;
         ++_raiseDepth;
         struct EndRaise {
             Event& event;
@@ -189,7 +195,7 @@ private:
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count && !frame.destroyed; ++i) {
             // Index, not reference: a subscriber may subscribe more and grow the list.
-            if (_entries[i].removed) {
+            if (_entries[i].removed && _entries[i].removedAfterRaises < thisRaise) {
                 continue;
             }
             if (_entries[i].thunk != nullptr) {
@@ -217,6 +223,7 @@ private:
     std::vector<Entry> _entries;
     std::uint64_t _nextToken = 0;
     int _raiseDepth = 0;
+    std::uint64_t _raisesBegun = 0;
     RaiseFrame* _raising = nullptr;
     bool _hasRemoved = false;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "base/extensions/Extensions.h"
 #include "platform/core/World.h"
@@ -81,6 +83,37 @@ TEST_F(ExplosionForceTest, RadiusMustBePositive) {
     Engine::Rigidbody2D& body = BodyAt({1, 0, 0});
     EXPECT_THROW(Extensions::AddExplosionForce(body, 10, {0, 0, 0}, 0), std::invalid_argument);
     EXPECT_EQ(ForceReceived(body), (Vector2{0, 0}));
+}
+
+TEST_F(ExplosionForceTest, NonFiniteArgumentsAreRefusedBeforeAnyForce) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float force;
+        Vector3 position;
+        float uplift;
+    };
+    for (const Case& c : {Case{"explosionForce", NaN, {0, 0, 0}, 1},
+                          Case{"explosionForce", -Infinity, {0, 0, 0}, 1},
+                          Case{"explosionPosition.x", 10, {NaN, 0, 0}, 1},
+                          Case{"explosionPosition.y", 10, {0, Infinity, 0}, 1},
+                          Case{"explosionPosition.z", 10, {0, 0, NaN}, 1},
+                          Case{"upliftModifier", 10, {0, 0, 0}, Infinity},
+                          Case{"upliftModifier", 10, {0, 0, 0}, NaN}}) {
+        Engine::Rigidbody2D& body = BodyAt({1, 0, 0});
+        Engine::Rigidbody2D& neighbour = BodyAt({1.2f, 0, 0});
+        try {
+            Extensions::AddExplosionForce(body, c.force, c.position, 2, c.uplift);
+            ADD_FAILURE() << c.name << " was taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(ForceReceived(body), (Vector2{0, 0})) << c.name;
+        EXPECT_EQ(neighbour.Velocity(), (Vector2{0, 0})) << c.name;
+        world.DestroyImmediate(body.Owner());
+        world.DestroyImmediate(neighbour.Owner());
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/tools/ui/ProgressBar.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/device/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
@@ -21,10 +26,11 @@ constexpr float FrameTime = 1.0f / 60.0f;
 
 // A bar with a fill image and a caption, in a world that has run one frame at 60 frames per
 // second, so that a move started now steps by a sixtieth of a second as one started in a frame
-// would.
+// would. The device speaks English, whose numbers the captions below are written in.
 class ProgressBarTest : public ::testing::Test {
 protected:
     ProgressBarTest() {
+        Engine::Application::SetSystemLanguageOverride("en");
         SceneObject& object = world.CreateObject("HealthBar");
         bar = &object.AddComponent<ProgressBar>();
         fill = &world.CreateObject("Fill", &object).AddComponent<Image>();
@@ -35,6 +41,7 @@ protected:
         bar->UpdateFinished.Subscribe([this] { ++finished; });
         world.Step(FrameTime);
     }
+    ~ProgressBarTest() override { Engine::Application::SetSystemLanguageOverride(""); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -194,6 +201,54 @@ TEST_F(ProgressBarTest, FractionalTargetIsReachedExactly) {
     Frames(3);
     shown.push_back(caption->Text());
     EXPECT_EQ(shown, (std::vector<std::string>{"1 / 10", "2.5 / 10"}));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ProgressBarTest, TheCaptionWritesNumbersAsTheDevicesLanguageDoes) {
+    Engine::Application::SetSystemLanguageOverride("ru");
+    bar->Init(1, 8);
+    EXPECT_EQ(caption->Text(), "12,5%");
+    bar->SetShowPercent(false);
+    bar->Init(2.5f, 10);
+    EXPECT_EQ(caption->Text(), "2,5 / 10");
+}
+
+TEST_F(ProgressBarTest, NonFiniteValuesAreRefusedAndChangeNothing) {
+    bar->SetShowPercent(false);
+    bar->Init(40, 100);
+    bar->SetUpdateSpeed(60);
+    bar->UpdateProgress(20, true);  // a smooth move under way, which a refusal leaves running
+    const float during = bar->Progress();
+    const struct {
+        const char* name;
+        std::function<void(float)> call;
+    } calls[] = {
+        {"SetProgress", [&](float v) { bar->SetProgress(v); }},
+        {"Init", [&](float v) { bar->Init(v, 100); }},
+        {"Init", [&](float v) { bar->Init(50, v); }},
+        {"UpdateProgress", [&](float v) { bar->UpdateProgress(v, true); }},
+        {"UpdateProgress", [&](float v) { bar->UpdateProgress(v, false); }},
+        {"IncrementProgress", [&](float v) { bar->IncrementProgress(v, true); }},
+        {"SetUpdateSpeed", [&](float v) { bar->SetUpdateSpeed(v); }},
+    };
+    for (const float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        for (const auto& call : calls) {
+            try {
+                call.call(bad);
+                ADD_FAILURE() << call.name << " took " << bad;
+            } catch (const std::invalid_argument& error) {
+                EXPECT_NE(std::string(error.what()).find(call.name), std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+    EXPECT_EQ(bar->Progress(), during);
+    EXPECT_EQ(bar->UpdateSpeed(), 60.0f);
+    Frames(30);
+    EXPECT_EQ(caption->Text(), "20 / 100") << "the move arrived as if nothing had been asked";
+    EXPECT_EQ(bar->ProgressPercent(), 20);
     EXPECT_EQ(finished, 1);
 }
 

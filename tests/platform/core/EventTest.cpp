@@ -76,6 +76,27 @@ TEST_F(EventTest, SubscriberMayUnsubscribeWhileCalled) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
 }
 
+// A raise reads its list once: one subscriber taking another off, or adding one, changes the
+// next raise, not this one; a receiver destroyed on the way is still skipped.
+TEST_F(EventTest, ARaiseCallsTheListAsItStoodWhenItBegan) {
+    Listener& b = MakeListener("b");
+    Listener& c = MakeListener("c");
+    Listener& late = MakeListener("late");
+    announcer.onNumber.Subscribe([&](int v) {
+        calls.push_back("a" + std::to_string(v));
+        if (v == 1) {
+            announcer.onNumber.Unsubscribe<&Listener::OnNumber>(&b);
+            announcer.onNumber.Subscribe<&Listener::OnNumber>(&late);
+            world.DestroyImmediate(c.Owner());
+        }
+    });
+    announcer.onNumber.Subscribe<&Listener::OnNumber>(&b);
+    announcer.onNumber.Subscribe<&Listener::OnNumber>(&c);
+    announcer.Announce(1);
+    announcer.Announce(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "a2", "late2"}));
+}
+
 TEST_F(EventTest, DestroyedReceiverIsSkippedAndLambdasUnsubscribeByToken) {
     Listener& a = MakeListener("a");
     announcer.onNumber.Subscribe<&Listener::OnNumber>(&a);

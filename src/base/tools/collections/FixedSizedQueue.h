@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
+#include <string>
 
 #include "base/tools/collections/InvalidOperation.h"
 
@@ -12,14 +14,16 @@ namespace BaseModule::Tools::Collections {
 // A first-in-first-out queue that keeps only its newest Limit() items: each Enqueue drops the
 // oldest ones until at most Limit() remain, the new item included. Changing the limit trims
 // nothing by itself; the next Enqueue does. Limit() is zero or more; with zero nothing is kept.
+// A negative limit is refused with std::invalid_argument: no queue could hold fewer than none, and
+// trimming towards it would pop an empty queue.
 template <class T>
 class FixedSizedQueue {
 public:
     FixedSizedQueue() = default;
-    explicit FixedSizedQueue(std::int32_t limit) : _limit(limit) {}
+    explicit FixedSizedQueue(std::int32_t limit) : _limit(CheckedLimit(limit)) {}
 
     std::int32_t Limit() const { return _limit; }
-    void SetLimit(std::int32_t limit) { _limit = limit; }
+    void SetLimit(std::int32_t limit) { _limit = CheckedLimit(limit); }
 
     void Enqueue(T obj) {
         _queue.push_back(std::move(obj));
@@ -47,6 +51,14 @@ public:
     void Clear() { _queue.clear(); }
 
 private:
+    static std::int32_t CheckedLimit(std::int32_t limit) {
+        if (limit < 0) {
+            throw std::invalid_argument("FixedSizedQueue: the limit must be 0 or more, not " +
+                                        std::to_string(limit));
+        }
+        return limit;
+    }
+
     std::int32_t _limit = 0;
     std::deque<T> _queue;
 };

@@ -1,6 +1,7 @@
 #include "base/tools/ui/ProgressBar.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "base/tools/ui/GeneralNumberText.h"
@@ -24,6 +25,15 @@ float ClampToRange(float value, float min, float max) {
     return value;
 }
 
+// A NaN passes every clamp and an infinity survives it as the maximum's opposite: either would
+// reach the fill and the caption ("nan / 100"), or keep a smooth move from ever arriving.
+void RequireFinite(const char* operation, const char* argument, float value) {
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument(std::string("ProgressBar::") + operation + ": " + argument +
+                                    " must be a finite number, not " + std::to_string(value));
+    }
+}
+
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) {
         return target;
@@ -33,7 +43,9 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 }  // namespace
 
+// A direct write takes the bar over: a smooth move still running stops, without UpdateFinished.
 void ProgressBar::SetProgress(float value) {
+    RequireFinite("SetProgress", "value", value);
     StopMove();
     WriteProgress(value);
 }
@@ -47,8 +59,15 @@ std::int32_t ProgressBar::ProgressPercent() const {
 }
 
 void ProgressBar::Init(float currentProgress, float maxProgress) {
+    RequireFinite("Init", "currentProgress", currentProgress);
+    RequireFinite("Init", "maxProgress", maxProgress);
     _maxProgress = maxProgress;
     SetProgress(currentProgress);
+}
+
+void ProgressBar::SetUpdateSpeed(float speed) {
+    RequireFinite("SetUpdateSpeed", "speed", speed);
+    _updateSpeed = speed;
 }
 
 void ProgressBar::SetSprites(Engine::UI::SpritePtr backgroundSprite,
@@ -62,6 +81,7 @@ void ProgressBar::SetSprites(Engine::UI::SpritePtr backgroundSprite,
 }
 
 void ProgressBar::UpdateProgress(float progress, bool smooth) {
+    RequireFinite("UpdateProgress", "progress", progress);
     const float target = ClampToRange(progress, 0.0f, _maxProgress);
     StopMove();
     if (!smooth) {
@@ -72,6 +92,7 @@ void ProgressBar::UpdateProgress(float progress, bool smooth) {
 }
 
 void ProgressBar::IncrementProgress(float increment, bool smooth) {
+    RequireFinite("IncrementProgress", "increment", increment);
     UpdateProgress(_currProgress + increment, smooth);
 }
 

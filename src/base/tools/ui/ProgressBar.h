@@ -21,6 +21,9 @@ namespace BaseModule::Tools::UI {
 // it; a superseded or stopped move ends without raising UpdateFinished. So a bar that is dropped
 // at once while it is still gliding stays where it was put.
 //
+// Every value given to the bar (progress, maximum, increment, speed) must be a finite number: a NaN
+// or an infinity is refused with std::invalid_argument naming the operation, and changes nothing.
+//
 // A smooth move's whole-unit steps could never meet a target with a fractional part; the step
 // that reaches the target therefore writes the target itself rather than its whole part, so the
 // move ends and leaves the same value a non-smooth update would.
@@ -52,7 +55,7 @@ public:
 
     // Progress units per second of a smooth move.
     float UpdateSpeed() const { return _updateSpeed; }
-    void SetUpdateSpeed(float speed) { _updateSpeed = speed; }
+    void SetUpdateSpeed(float speed);
 
     void Init(float currentProgress, float maxProgress);
     void SetSprites(Engine::UI::SpritePtr backgroundSprite, Engine::UI::SpritePtr progressSprite);

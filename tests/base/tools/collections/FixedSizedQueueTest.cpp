@@ -83,3 +83,20 @@ TEST(FixedSizedQueueTest, ClearKeepsTheLimit) {
 
 }  // namespace
 }  // namespace BaseModule::Tools::Collections
+
+namespace BaseModule::Tools::Collections {
+namespace {
+
+TEST(FixedSizedQueueTest, ANegativeLimitIsRefusedAndChangesNothing) {
+    EXPECT_THROW(FixedSizedQueue<int>(-1), std::invalid_argument);
+    FixedSizedQueue<int> queue(2);
+    EXPECT_THROW(queue.SetLimit(-3), std::invalid_argument);
+    EXPECT_EQ(queue.Limit(), 2);
+    queue.Enqueue(1);
+    queue.Enqueue(2);
+    queue.Enqueue(3);
+    EXPECT_EQ(Drain(queue), (std::vector<int>{2, 3}));
+}
+
+}  // namespace
+}  // namespace BaseModule::Tools::Collections
