@@ -49,6 +49,7 @@ void Animator::InstallController(std::shared_ptr<const AnimatorController> contr
     ++_generation;
     _controller = std::move(controller);
     _values.clear();
+    ++_valuesVersion;
     _layers.clear();
     _hooks.clear();
     _channels.clear();
@@ -127,18 +128,21 @@ int Animator::CheckedParameter(std::string_view name, AnimatorParameterType type
 void Animator::SetTrigger(std::string_view name) {
     if (const int index = CheckedParameter(name, AnimatorParameterType::Trigger); index >= 0) {
         _values[static_cast<std::size_t>(index)].boolValue = true;
+        ++_valuesVersion;
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (const int index = CheckedParameter(name, AnimatorParameterType::Trigger); index >= 0) {
         _values[static_cast<std::size_t>(index)].boolValue = false;
+        ++_valuesVersion;
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int index = CheckedParameter(name, AnimatorParameterType::Int); index >= 0) {
         _values[static_cast<std::size_t>(index)].intValue = value;
+        ++_valuesVersion;
     }
 }
 
@@ -150,6 +154,7 @@ int Animator::GetInteger(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int index = CheckedParameter(name, AnimatorParameterType::Float); index >= 0) {
         _values[static_cast<std::size_t>(index)].floatValue = value;
+        ++_valuesVersion;
     }
 }
 
@@ -161,6 +166,7 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int index = CheckedParameter(name, AnimatorParameterType::Bool); index >= 0) {
         _values[static_cast<std::size_t>(index)].boolValue = value;
+        ++_valuesVersion;
     }
 }
 
@@ -419,7 +425,11 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition, float normal
 bool Animator::TakeTransition(int layer, const Handle<Animator>& self, std::uint32_t generation) {
     const auto layerIndex = static_cast<std::size_t>(layer);
     const AnimatorLayer& data = _controller->Layers()[layerIndex];
-    const LayerPlayback& playback = _layers[layerIndex];
+    LayerPlayback& playback = _layers[layerIndex];
+    if (playback.quietState == playback.state && playback.quietVersion == _valuesVersion) {
+        // Nothing a condition reads has changed since none held.
+        return true;
+    }
     const AnimatorState& state = data.states[static_cast<std::size_t>(playback.state)];
     const float normalizedTime = NormalizedTimeOf(state, playback.time, playback.loops);
 
@@ -445,11 +455,21 @@ bool Animator::TakeTransition(int layer, const Handle<Animator>& self, std::uint
         }
     }
     if (taken == nullptr) {
+        // With time in no condition, the same state and parameters will find none again.
+        const auto timed = [&](int index) {
+            return data.transitions[static_cast<std::size_t>(index)].hasExitTime;
+        };
+        if (std::none_of(state.transitions.begin(), state.transitions.end(), timed) &&
+            std::none_of(data.anyStateTransitions.begin(), data.anyStateTransitions.end(), timed)) {
+            playback.quietState = playback.state;
+            playback.quietVersion = _valuesVersion;
+        }
         return true;
     }
     for (const AnimatorCondition& condition : taken->conditions) {
         if (condition.mode == AnimatorConditionMode::Trigger) {
             _values[static_cast<std::size_t>(condition.parameter)].boolValue = false;
+            ++_valuesVersion;
         }
     }
     return EnterState(layer, taken->to, self, generation);
@@ -511,7 +531,7 @@ void Animator::ApplyTracks(const AnimatorState& state, float time) {
                 (track.kind == TrackProperty::LocalRotationX   ? euler.x
                  : track.kind == TrackProperty::LocalRotationY ? euler.y
                                                                : euler.z) = value;
-                transform.SetLocalRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
+                target.rotationTracked = true;
                 break;
             }
             case TrackProperty::LocalScaleX:
@@ -527,6 +547,27 @@ void Animator::ApplyTracks(const AnimatorState& state, float time) {
             case TrackProperty::Channel:
                 break;
         }
+    }
+    for (TrackTarget& target : _targets) {
+        if (!target.rotationTracked) {
+            continue;
+        }
+        target.rotationTracked = false;
+        SceneObject* object = target.object.Get();
+        if (object == nullptr) {
+            continue;
+        }
+        Transform& transform = object->GetTransform();
+        // The same angles give the same rotation: only a change, here or by someone else (the
+        // physics writing a limp body back), is worth the conversion.
+        if (target.applied && target.appliedEuler == target.euler &&
+            transform.LocalRotation() == target.appliedRotation) {
+            continue;
+        }
+        target.appliedEuler = target.euler;
+        target.appliedRotation = Quaternion::Euler(target.euler.x, target.euler.y, target.euler.z);
+        target.applied = true;
+        transform.SetLocalRotation(target.appliedRotation);
     }
 }
 

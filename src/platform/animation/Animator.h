@@ -11,6 +11,7 @@
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace Engine {
@@ -106,6 +107,10 @@ private:
         int loops = 0;      // loops completed since the state was entered
         bool firstStep = true;
         bool entryPending = true;  // the default state's tracks and hooks are still to come
+        // The state, at a version of the parameters, in which no transition could be taken and
+        // none has an exit time: checking again before either changes would find the same.
+        int quietState = -1;
+        std::uint64_t quietVersion = 0;
     };
 
     struct Operation {
@@ -122,6 +127,12 @@ private:
         // Rotation tracks write single Euler angles; the others come from here rather than from
         // decomposing the current rotation, which is not stable.
         Vector3 euler;
+        // A step's rotation tracks of one object are turned into one rotation at the end, and
+        // only when the angles or the object's rotation moved since it was last set.
+        bool rotationTracked = false;
+        Vector3 appliedEuler;
+        Quaternion appliedRotation;
+        bool applied = false;
     };
 
     void InstallController(std::shared_ptr<const AnimatorController> controller);
@@ -144,6 +155,8 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<ParameterValue> _values;
+    // Goes up at every change of a parameter's value.
+    std::uint64_t _valuesVersion = 0;
     std::vector<LayerPlayback> _layers;
     // One per hook slot of the controller; empty where the name is unknown. Shared for the same
     // reason as Operation::call.

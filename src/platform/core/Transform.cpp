@@ -34,7 +34,11 @@ void Transform::MarkWorldPoseStale() {
     if (_worldPoseStale) {
         return;
     }
+    // Counted across all transforms, so that a version is never handed out twice. A transform
+    // already marked has a version nobody has read a pose after, so it needs no new one.
+    static std::uint64_t versions = 0;
     _worldPoseStale = true;
+    _poseVersion = ++versions;
     for (std::size_t i = 0; i < _owner->ChildCount(); ++i) {
         _owner->ChildAt(i).GetTransform().MarkWorldPoseStale();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -42,6 +44,11 @@ public:
     };
     // Position, rotation and scale in the world at once.
     Pose WorldPose() const;
+    // Changes whenever the pose in the world may have changed (this transform or one above it
+    // was changed), and never comes back to an earlier value: whoever keeps the version seen
+    // with a pose read after it knows whether to read the pose again. The same version as
+    // before means the same pose.
+    std::uint64_t PoseVersion() const { return _poseVersion; }
 
     // Copies local values, not the owner: used when a template is instantiated.
     void CopyLocalFrom(const Transform& other);
@@ -58,6 +65,7 @@ private:
     Vector3 _localScale = Vector3::One();
     mutable Pose _worldPose{};
     mutable bool _worldPoseStale = true;
+    std::uint64_t _poseVersion = 0;
 };
 
 }  // namespace Engine

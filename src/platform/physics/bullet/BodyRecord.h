@@ -40,13 +40,21 @@ struct BodyRecord {
     // next step was set by the game: the body is moved there.
     Vector3 syncedPosition;
     Quaternion syncedRotation;
+    // The object's pose version when its pose was last read for the simulation: the same again
+    // means the object has not moved.
+    std::uint64_t seenPoseVersion = ~std::uint64_t{0};
 
-    // A kinematic body's velocities come from its move since the previous step. Once a step has
-    // found it where it was, its velocities are those of standing still, and every further step of
-    // the same length would compute the very same values: such steps leave the body alone.
-    bool kinematicMoved = true;
-    bool kinematicAtRest = false;
-    float kinematicRestStep = 0.0f;
+    // While nothing in the world moves by itself, Bullet is not told of a kinematic body's moves
+    // step by step: they are noted here (where it stood at the last two steps, and how long the
+    // last step was) and handed over when they matter: a dynamic body appears, a joint is built,
+    // the body's velocity is asked for. Bullet then holds what it would have held had it been told
+    // at every step, down to the bit.
+    Vector3 notedPosition;
+    Quaternion notedRotation;
+    Vector3 previousPosition;
+    Quaternion previousRotation;
+    float notedStep = 0.0f;
+    bool kinematicBehind = false;
 
     // Write-back order: parents before children, then the order of joining.
     int depth = 0;

@@ -226,10 +226,12 @@ void PhysicsSimulation::JointChanged(const CharacterJoint& joint) {
 }
 
 const btRigidBody* PhysicsSimulation::LiveBody(const Rigidbody& rigidbody) const {
-    const BodyRecord* record = FindRecord(rigidbody.Owner().Id());
+    BodyRecord* record = FindRecord(rigidbody.Owner().Id());
     if (record == nullptr || !record->inWorld || record->rigidbody.Id() != rigidbody.Id()) {
         return nullptr;
     }
+    // What is asked of a kinematic body is what it would be had Bullet followed every move.
+    CatchUpKinematic(*record);
     return record->body.get();
 }
 
@@ -250,6 +252,17 @@ void PhysicsSimulation::Synchronise() {
         return;
     }
     _structureChanged = false;
+    // Joints are built from where their bodies stand: a kinematic body stands where it was noted
+    // at the last step, as Bullet would have it had it been told.
+    for (const auto& record : _bodies) {
+        if (record->kinematicBehind) {
+            const btTransform noted =
+                ToBullet(record->notedRotation.Normalized(), record->notedPosition) *
+                record->shape.centerOfMass;
+            record->body->setWorldTransform(noted);
+            record->body->setInterpolationWorldTransform(noted);
+        }
+    }
     for (std::size_t i = 0; i < _bodies.size();) {
         BodyRecord& record = *_bodies[i];
         if (record.needsRebuild && !Rebuild(record)) {
@@ -298,6 +311,7 @@ bool PhysicsSimulation::Rebuild(BodyRecord& record) {
     record.depth = DepthOf(*object);
     record.body->setCenterOfMassTransform(ObjectPose(*object) * record.shape.centerOfMass);
     RememberPose(record, *object);
+    ResetKinematicNotes(record, object->GetTransform().WorldPose());
 
     const Mode mode = rigidbody == nullptr
                           ? Mode::Static
@@ -373,8 +387,6 @@ void PhysicsSimulation::Configure(BodyRecord& record, Mode mode) {
                            (mode == Mode::Dynamic ? 0 : btCollisionObject::CF_STATIC_OBJECT));
     body.updateInertiaTensor();
     record.mode = mode;
-    record.kinematicMoved = true;
-    record.kinematicAtRest = false;
 }
 
 void PhysicsSimulation::ApplyGravitySetting(BodyRecord& record, bool useGravity) {
@@ -401,34 +413,52 @@ void PhysicsSimulation::Step(float deltaTime) {
     });
     if (!anyDynamic) {
         // Nothing can move but what the scene moves (a whole fight until a fighter falls): the
-        // solver would find nothing to do. Kinematic bodies still take note of their moves, so
-        // that their velocities are right when a dynamic body appears next to them.
-        for (const auto& record : _bodies) {
-            if (record->inWorld && record->mode == Mode::Kinematic &&
-                !KinematicStateUnchanged(*record, deltaTime)) {
-                record->body->saveKinematicState(deltaTime);
-            }
-        }
-    } else {
-        // No sub-steps: the frame loop already calls once per fixed step. Bullet takes note of
-        // every kinematic body's move itself.
-        _world->stepSimulation(deltaTime, 0);
-        for (BodyRecord* record : _writeOrder) {
-            FinishStep(*record);
-        }
+        // solver would find nothing to do, and the kinematic bodies' moves stay noted.
+        return;
     }
     for (const auto& record : _bodies) {
-        if (record->mode == Mode::Kinematic) {
-            record->kinematicAtRest = !record->kinematicMoved;
-            record->kinematicRestStep = deltaTime;
-            record->kinematicMoved = false;
+        if (record->inWorld && record->mode == Mode::Kinematic) {
+            HandOverKinematicMove(*record);
         }
+    }
+    // No sub-steps: the frame loop already calls once per fixed step. Bullet takes note of every
+    // kinematic body's move itself.
+    _world->stepSimulation(deltaTime, 0);
+    for (const auto& record : _bodies) {
+        record->kinematicBehind = false;
+    }
+    for (BodyRecord* record : _writeOrder) {
+        FinishStep(*record);
     }
 }
 
-bool PhysicsSimulation::KinematicStateUnchanged(const BodyRecord& record, float deltaTime) {
-    return record.kinematicAtRest && !record.kinematicMoved &&
-           record.kinematicRestStep == deltaTime;
+void PhysicsSimulation::ResetKinematicNotes(BodyRecord& record, const Transform::Pose& pose) {
+    record.notedPosition = record.previousPosition = pose.position;
+    record.notedRotation = record.previousRotation = pose.rotation;
+    record.kinematicBehind = false;
+}
+
+void PhysicsSimulation::HandOverKinematicMove(BodyRecord& record) {
+    if (!record.kinematicBehind) {
+        return;
+    }
+    btRigidBody& body = *record.body;
+    const btTransform before =
+        ToBullet(record.previousRotation.Normalized(), record.previousPosition) *
+        record.shape.centerOfMass;
+    body.setWorldTransform(before);
+    body.setInterpolationWorldTransform(before);
+    body.setWorldTransform(ToBullet(record.notedRotation.Normalized(), record.notedPosition) *
+                           record.shape.centerOfMass);
+}
+
+void PhysicsSimulation::CatchUpKinematic(BodyRecord& record) {
+    if (!record.kinematicBehind) {
+        return;
+    }
+    HandOverKinematicMove(record);
+    record.body->saveKinematicState(record.notedStep);
+    record.kinematicBehind = false;
 }
 
 void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
@@ -446,11 +476,12 @@ void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
         // Whatever the animation did since the last step is where the body starts.
         record.body->setCenterOfMassTransform(ObjectPose(*object) * record.shape.centerOfMass);
         RememberPose(record, *object);
+        ResetKinematicNotes(record, object->GetTransform().WorldPose());
         _world->addRigidBody(record.body.get());
         record.inWorld = true;
     }
     if (!record.IsDynamic()) {
-        FollowObject(record);
+        FollowObject(record, deltaTime);
         if (rigidbody != nullptr) {
             // Forces do not act on a kinematic body; a velocity set on it waits for it to turn
             // dynamic.
@@ -475,17 +506,31 @@ void PhysicsSimulation::PrepareStep(BodyRecord& record, float deltaTime) {
     ApplyMotion(record, *rigidbody, deltaTime);
 }
 
-void PhysicsSimulation::FollowObject(BodyRecord& record) {
-    const Transform::Pose pose = record.object->GetTransform().WorldPose();
+void PhysicsSimulation::FollowObject(BodyRecord& record, float deltaTime) {
+    const Transform& transform = record.object->GetTransform();
+    const std::uint64_t version = transform.PoseVersion();
+    const bool unchanged = version == record.seenPoseVersion;
     if (record.mode == Mode::Kinematic) {
-        // The world transform alone: Bullet derives the kinematic body's velocity from the move,
-        // so that what it pushes is pushed the right way. A body where it was keeps its transform.
-        if (PoseMoved(record, pose)) {
-            record.body->setWorldTransform(ToBulletPose(pose) * record.shape.centerOfMass);
-            RememberPose(record, pose);
-            record.kinematicMoved = true;
+        // Bullet derives a kinematic body's velocity from its move, so that what it pushes is
+        // pushed the right way; the move is noted until Bullet needs it.
+        record.previousPosition = record.notedPosition;
+        record.previousRotation = record.notedRotation;
+        if (!unchanged) {
+            const Transform::Pose pose = transform.WorldPose();
+            record.notedPosition = pose.position;
+            record.notedRotation = pose.rotation;
+            record.seenPoseVersion = version;
         }
-    } else if (PoseMoved(record, pose)) {
+        record.notedStep = deltaTime;
+        record.kinematicBehind = true;
+        return;
+    }
+    if (unchanged) {
+        return;
+    }
+    const Transform::Pose pose = transform.WorldPose();
+    record.seenPoseVersion = version;
+    if (PoseMoved(record, pose)) {
         WakeTouching(*record.body);
         record.body->setCenterOfMassTransform(ToBulletPose(pose) * record.shape.centerOfMass);
         RememberPose(record, pose);

@@ -71,8 +71,13 @@ private:
     void ApplyGravitySetting(BodyRecord& record, bool useGravity);
 
     void PrepareStep(BodyRecord& record, float deltaTime);
-    void FollowObject(BodyRecord& record);
-    static bool KinematicStateUnchanged(const BodyRecord& record, float deltaTime);
+    void FollowObject(BodyRecord& record, float deltaTime);
+    static void ResetKinematicNotes(BodyRecord& record, const Transform::Pose& pose);
+    // Bullet's body stood at the previous noted pose and now stands at the last one; the step
+    // about to run derives its velocity from the move.
+    static void HandOverKinematicMove(BodyRecord& record);
+    // As a step would have left it: at the last noted pose, with the velocity of the last move.
+    static void CatchUpKinematic(BodyRecord& record);
     void ApplyMotion(BodyRecord& record, Rigidbody& rigidbody, float deltaTime);
     void FinishStep(BodyRecord& record);
 
