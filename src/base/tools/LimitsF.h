@@ -5,6 +5,12 @@ namespace BaseModule::Tools {
 // A closed range of floats, both ends included; a value record that components keep as a
 // scene-configured field.
 struct LimitsF {
+    template <class V>
+    void Fields(V& v) {
+        v.Field("min", min);
+        v.Field("max", max);
+    }
+
     float min = 0.0f;
     float max = 0.0f;
 

@@ -7,6 +7,12 @@ namespace BaseModule::Tools {
 // A closed range of integers, both ends included; a value record that components keep as a
 // scene-configured field.
 struct LimitsInt {
+    template <class V>
+    void Fields(V& v) {
+        v.Field("min", min);
+        v.Field("max", max);
+    }
+
     std::int32_t min = 0;
     std::int32_t max = 0;
 
