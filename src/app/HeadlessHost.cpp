@@ -1,10 +1,12 @@
 #include "app/HeadlessHost.h"
 
 #include "app/FirstFocus.h"
+#include "app/GalleryTour.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
 #include "base/tools/Storage.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/MainScene.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
@@ -18,6 +20,30 @@ constexpr int HeadlessWidth = 720;
 constexpr int HeadlessHeight = 1280;
 // A fight that takes longer than this has stalled: better an error than a process that never ends.
 constexpr double SecondsPerFightAtMost = 30.0 * 60.0;
+// The tour takes a few seconds a page; far beyond that it has lost its way.
+constexpr double GallerySecondsAtMost = 120.0;
+
+// The gallery with its scripted visitor, until the visitor leaves with Escape.
+int RunGallery(std::ostream& errors) {
+    Engine::World world;
+    Engine::Application::Attach(world);
+    world.Service<Engine::UI::Screen>().SetSize(HeadlessWidth, HeadlessHeight);
+    world.SetFixedDeltaTime(FrameSeconds);
+    GalleryScene::Register(world);
+    world.LoadScene(GalleryScene::BuildIndex);
+    GalleryTour tour;
+    while (!world.QuitRequested()) {
+        if (world.GetTime().time > GallerySecondsAtMost) {
+            errors << "boxing: the gallery tour did not end after " << tour.PagesTurned()
+                   << " pages\n";
+            return 1;
+        }
+        tour.BeforeFrame(world);
+        world.Step(FrameSeconds);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options, std::ostream& trace, std::ostream& errors) {
@@ -26,6 +52,12 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
     }
     if (options.reset) {
         BaseModule::Tools::Storage::Clear();
+    }
+
+    if (options.gallery) {
+        const int galleryExit = RunGallery(errors);
+        Engine::PlayerPrefs::Close();
+        return galleryExit;
     }
 
     int exitCode = 0;

@@ -76,6 +76,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--gallery") {
+            options.gallery = true;
         } else if (argument == "--trace") {
             options.trace = true;
         } else if (argument == "--reset") {
@@ -141,7 +143,9 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (options.screenshot && options.headless) {
+    if (options.gallery && options.trace) {
+        result.error = "--trace: traces the fight, so it does not go with --gallery";
+    } else if (options.screenshot && options.headless) {
         result.error = "--screenshot: draws the game, so it does not go with --headless";
     } else if (framesGiven && !options.screenshot) {
         result.error = "--frames: counts the frames before a --screenshot; give one";
@@ -159,6 +163,10 @@ std::string Usage() {
            "                      as the machine allows; a scripted player presses the on-screen\n"
            "                      controls: the agreement, one attack and one guard zone a round,\n"
            "                      and a continue button on the result screen\n"
+           "  --gallery           open the gallery of the base library instead of the game; with\n"
+           "                      --headless or --screenshot a scripted visitor turns a page "
+           "every\n"
+           "                      2 s and leaves with Escape after the last\n"
            "  --moves M1,M2,...   the scripted player's moves, one per round, each ATTACK/GUARD "
            "with\n"
            "                      the zones head, chest or groin (any case); the last one repeats\n"

@@ -19,6 +19,8 @@ struct Move {
 struct Options {
     bool help = false;
     bool headless = false;
+    // Scene 1, the gallery of the base library, in place of the game.
+    bool gallery = false;
     bool trace = false;
     bool reset = false;
     int fights = 1;

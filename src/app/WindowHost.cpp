@@ -7,10 +7,12 @@
 #include <thread>
 
 #include "app/FirstFocus.h"
+#include "app/GalleryTour.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
 #include "base/tools/Storage.h"
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/FramePacer.h"
@@ -48,6 +50,16 @@ void RegisterGame(Engine::World& world, const Options& options, std::ostream& tr
         }
         MainScene::Build(w);
     });
+    GalleryScene::Register(world);
+}
+
+int FirstScene(const Options& options) {
+    return options.gallery ? GalleryScene::BuildIndex : MainScene::BuildIndex;
+}
+
+// The gallery waits for its visitor as long as they like: only the game can stall.
+std::string Stalled(StallGuard& guard, Engine::World& world, const Options& options) {
+    return options.gallery ? std::string() : guard.AfterFrame(world);
 }
 
 void PlayInWindow(const Options& options, std::ostream& trace) {
@@ -58,7 +70,7 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
     auto& capture = world.Service<Engine::Sdl::FrameCapture>();
     window.Attach(capture);
     RegisterGame(world, options, trace);
-    world.LoadScene(MainScene::BuildIndex);
+    world.LoadScene(FirstScene(options));
 
     StallGuard guard;
     Clock::time_point frameStart = Clock::now();
@@ -66,7 +78,7 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
     while (window.PumpEvents(world)) {
         const float elapsed = std::chrono::duration<float>(frameStart - previousStart).count();
         world.Step(std::clamp(elapsed, 0.0f, LongestFrameSeconds));
-        if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
+        if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
             throw std::runtime_error(stalled);
         }
         window.SetVSync(Engine::Application::VSyncCount());
@@ -113,21 +125,24 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         auto& capture = world.Service<Engine::Sdl::FrameCapture>();
         target.Attach(capture);
         RegisterGame(world, options, trace);
-        world.LoadScene(MainScene::BuildIndex);
+        world.LoadScene(FirstScene(options));
 
         ScriptedPlayer player(options.moves);
+        GalleryTour tour;
         StallGuard guard;
         for (int frame = 0; frame < options.frames && !world.QuitRequested(); ++frame) {
             // Only the last frame is painted; the others need no picture.
             capture.SetEnabled(frame + 1 == options.frames);
             // Headless ends on the last fight's result; here the player stops at it instead, so
             // that the result stays on the screen.
-            if (player.ResultsSeen() < options.fights) {
+            if (options.gallery) {
+                tour.BeforeFrame(world);
+            } else if (player.ResultsSeen() < options.fights) {
                 player.BeforeFrame(world);
             }
             world.Step(FixedFrameSeconds);
             GainFocusAfterFirstFrame(world);
-            if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
+            if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
                 throw std::runtime_error(stalled);
             }
         }

@@ -310,17 +310,17 @@ void Build(World& world) {
     scroll.content = *content.GetComponent<Engine::UI::RectTransform>();
 
     GradientPage(world, Page(world, content, 0, "UIGradient",
-                             "four layouts and three blend modes, on images and on a text"));
+                             "four layouts, three blend modes, on images and a text"));
     MeshPage(world,
              Page(world, content, 1, "ColliderToMesh",
-                  "collider outlines shrunk to 0.8 and filled by ear clipping"),
+                  "outlines shrunk to 0.8, filled by ear clipping"),
              shapes);
     PoolPage(world,
              Page(world, content, 2, "ObjectsPool",
-                  "bodies spawned from the pool fall and go back off screen"),
+                  "copies fall, and go back to the pool off screen"),
              rain);
     ToolsPage(world, Page(world, content, 3, "Small tools",
-                          "AfkChecker, LimitsInt, Unix time, InputUtils, FpsCounter"));
+                          "idle check, ranges, time, pointer test, frame rate"));
 
     Engine::UI::Button& prev = UiBuilder::ButtonBox(
         world, canvas, "Prev", {{0.0f, 0.0f}, {90.0f, 100.0f}, {130.0f, 80.0f}}, "<", ButtonColor);
