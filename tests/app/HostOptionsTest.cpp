@@ -58,7 +58,18 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
                                            BadArguments{{"--data-dir"}, "--data-dir"},
                                            BadArguments{{"--lang", "klingon"}, "'klingon'"},
                                            BadArguments{{"--lang"}, "--lang"},
-                                           BadArguments{{"--jump"}, "'--jump'"}));
+                                           BadArguments{{"--jump"}, "'--jump'"},
+                                           BadArguments{{"--gallery", "--trace"}, "--gallery"}));
+
+TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--gallery"}, {"--gallery", "--headless"}, {"--gallery", "--screenshot", "a.png"}}) {
+        const ParseResult parsed = ParseOptions(arguments);
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_TRUE(parsed.options.gallery);
+    }
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.gallery);
+}
 
 TEST(HostOptionsTest, EchoedArgumentsAreQuotedAndShortened) {
     const ParseResult unknown = ParseOptions({"--x\n\x1b[2J" + std::string(100000, 'y')});

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GalleryTour.h"
+#include "app/HeadlessHost.h"
+#include "app/HostOptions.h"
+#include "base/pool/ObjectsPool.h"
+#include "base/tools/ui/PageScrollRect.h"
+#include "game/gallery/PoolRain.h"
+#include "game/scenes/GalleryScene.h"
+#include "platform/core/World.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/TemporaryFolder.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Host {
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// The gallery as a headless run shows it, frame by frame, with its scripted visitor.
+class GalleryRunTest : public ::testing::Test {
+protected:
+    GalleryRunTest() {
+        Engine::Application::Attach(world);
+        world.Service<Engine::UI::Screen>().SetSize(720, 1280);
+        GalleryScene::Register(world);
+        world.LoadScene(GalleryScene::BuildIndex);
+    }
+
+    void Frame() {
+        tour.BeforeFrame(world);
+        world.Step(FrameTime);
+    }
+
+    static std::size_t CopiesOf(const BaseModule::Pool::ObjectsPool& pool, int id) {
+        const Engine::SceneObject* container = pool.Owner().Find(std::to_string(id) + " pool");
+        return container != nullptr ? container->ChildCount() : 0;
+    }
+
+    Engine::SceneObject* Root(const std::string& name) {
+        Engine::Scene& scene = world.ActiveScene();
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            if (scene.RootAt(i).Name() == name) {
+                return &scene.RootAt(i);
+            }
+        }
+        return nullptr;
+    }
+
+    BaseModule::Tools::UI::PageScrollRect& Pager() {
+        return *world.FindAnyComponent<BaseModule::Tools::UI::PageScrollRect>();
+    }
+
+    Engine::World world;
+    GalleryTour tour;
+};
+
+TEST_F(GalleryRunTest, TheVisitorTurnsEveryPageThroughTheButtonAndLeavesWithEscape) {
+    std::vector<int> pages;
+    for (int frame = 0; frame < 60 * 20 && !world.QuitRequested(); ++frame) {
+        Frame();
+        if (pages.empty() || pages.back() != Pager().CurrentPageIndex()) {
+            pages.push_back(Pager().CurrentPageIndex());
+        }
+    }
+    EXPECT_EQ(pages, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(tour.PagesTurned(), 3);
+    EXPECT_TRUE(world.QuitRequested());
+    // Each turn two seconds after the last, and Escape two seconds after the last turn.
+    EXPECT_NEAR(world.GetTime().time, 4 * GalleryTour::SecondsPerPage, 0.1);
+}
+
+TEST_F(GalleryRunTest, TheMeshPageFillsItsFourOutlines) {
+    while (Pager().CurrentPageIndex() != 1) {
+        Frame();
+    }
+    Frame();
+    std::vector<std::size_t> triangles;
+    for (const char* name : {"Square", "L", "Star", "Concave"}) {
+        ASSERT_NE(Root("Shapes"), nullptr);
+        Engine::SceneObject* shape = Root("Shapes")->Find(name);
+        ASSERT_NE(shape, nullptr) << name;
+        const auto filter = shape->GetComponent<Engine::MeshFilter>();
+        ASSERT_TRUE(filter && filter->Mesh()) << name;
+        triangles.push_back(filter->Mesh()->Triangles().size() / 3);
+    }
+    // n - 2 triangles for an outline of n corners.
+    EXPECT_EQ(triangles, (std::vector<std::size_t>{2, 4, 8, 6}));
+}
+
+TEST_F(GalleryRunTest, ThePoolPageRainsCopiesAndTakesThemAllBackWhenLeft) {
+    while (Pager().CurrentPageIndex() != 2) {
+        Frame();
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        world.Step(FrameTime);
+    }
+    const auto rain = world.FindAnyComponent<Gallery::PoolRain>();
+    ASSERT_TRUE(rain && rain->counter);
+    const auto pool = BaseModule::Pool::ObjectsPool::Instance;
+    ASSERT_TRUE(pool);
+    const std::size_t waiting = pool->WaitingCount(rain->poolId);
+    // One copy every quarter second for a second and a half, none off the screen yet.
+    EXPECT_EQ(rain->counter->Text(),
+              "The pool holds 8 copies: 6 falling, " + std::to_string(waiting) + " waiting");
+    EXPECT_EQ(waiting, 2u);
+
+    while (Pager().CurrentPageIndex() != 3) {
+        Frame();
+    }
+    Frame();
+    EXPECT_FALSE(world.FindAnyComponent<Gallery::PoolRain>());
+    EXPECT_GE(pool->WaitingCount(1), 8u);
+    EXPECT_EQ(pool->WaitingCount(1), CopiesOf(*pool, 1));
+}
+
+TEST(GalleryHeadlessTest, AHeadlessGalleryRunEndsOnItsOwn) {
+    Engine::Testing::TemporaryFolder folder;
+    Options options;
+    options.gallery = true;
+    options.headless = true;
+    options.dataDirectory = folder.Path();
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(options, out, errors), 0);
+    EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace
+}  // namespace Host
