@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,30 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Screen.h"
+
+namespace {
+std::atomic<std::int64_t> allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions, as in fight_bench. GCC sees malloc
+// behind our new and free behind our delete once both are inlined and takes them for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -117,6 +143,9 @@ void BM_FightFrame(benchmark::State& state) {
     std::vector<double> walks;
     std::vector<double> paints;
     std::size_t triangles = 0;
+    std::int64_t quietFrames = 0;
+    std::int64_t quietFramesDrawAllocating = 0;
+    std::int64_t totalDrawAllocations = 0;
     for (auto _ : state) {
         if (!fight->OnFightScreen()) {
             // The fight is over: a new one, untimed.
@@ -127,7 +156,9 @@ void BM_FightFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const Clock::time_point start = Clock::now();
+        const std::int64_t beforeStep = allocations.load(std::memory_order_relaxed);
         fight->Step();
+        const std::int64_t beforeDraw = allocations.load(std::memory_order_relaxed);
         const Clock::time_point stepped = Clock::now();
         // With GL: the walk and the commands handed to the driver; the paint is the driver's
         // own work, waited for.
@@ -135,6 +166,15 @@ void BM_FightFrame(benchmark::State& state) {
         const Clock::time_point walked = Clock::now();
         target.Present(fight->Capturer());
         const Clock::time_point painted = Clock::now();
+        const std::int64_t drawAllocations =
+            allocations.load(std::memory_order_relaxed) - beforeDraw;
+        // Quiet: the game's step touched the heap not at all (nothing was made or started, no
+        // text changed); drawing such a frame should not either.
+        if (beforeDraw == beforeStep) {
+            ++quietFrames;
+            quietFramesDrawAllocating += drawAllocations > 0 ? 1 : 0;
+        }
+        totalDrawAllocations += drawAllocations;
         triangles += list.TriangleCount();
         steps.push_back(Seconds(stepped - start));
         walks.push_back(Seconds(walked - stepped));
@@ -166,6 +206,12 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles) /
                                   static_cast<double>(std::max<std::size_t>(frames.size(), 1));
     state.counters["gl"] = target.DrawsWithGl() ? 1.0 : 0.0;
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["quiet_frames_drawing_allocating"] =
+        static_cast<double>(quietFramesDrawAllocating);
+    state.counters["draw_allocations_per_frame"] =
+        static_cast<double>(totalDrawAllocations) /
+        static_cast<double>(std::max<std::size_t>(frames.size(), 1));
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1500);
 

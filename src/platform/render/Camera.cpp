@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/FirstActiveAndEnabled.h"
+
 #include <cmath>
 #include <string>
 
@@ -36,17 +38,7 @@ void Camera::SetAspect(float aspect) {
 }
 
 Handle<Camera> Camera::Main(World& world) {
-    for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            for (const Handle<Camera>& camera :
-                 scene->RootAt(i).GetComponentsInChildren<Camera>()) {
-                if (camera->IsActiveAndEnabled()) {
-                    return camera;
-                }
-            }
-        }
-    }
-    return {};
+    return FirstActiveAndEnabled<Camera>(world);
 }
 
 }  // namespace Engine

@@ -20,5 +20,9 @@ class Graphic;
 // objects, disabled graphics and the subtrees of disabled nested canvases are left out.
 std::vector<Handle<Canvas>> CanvasesInDrawOrder(World& world);
 std::vector<Handle<Graphic>> GraphicsInDrawOrder(const Canvas& canvas);
+// The same into lists the caller keeps, so that a walk every frame allocates nothing once they
+// have grown to the scene.
+void CanvasesInDrawOrder(World& world, std::vector<Handle<Canvas>>& out);
+void GraphicsInDrawOrder(const Canvas& canvas, std::vector<Handle<Graphic>>& out);
 
 }  // namespace Engine::UI

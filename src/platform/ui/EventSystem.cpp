@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/FirstActiveAndEnabled.h"
+
 #include <vector>
 
 #include "platform/core/World.h"
@@ -57,23 +59,15 @@ void Execute(const Handle<SceneObject>& target, void (Handler::*call)(PointerEve
 }  // namespace
 
 Handle<EventSystem> EventSystem::Current(World& world) {
-    for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            for (const Handle<EventSystem>& system :
-                 scene->RootAt(i).GetComponentsInChildren<EventSystem>(false)) {
-                if (system->IsActiveAndEnabled()) {
-                    return system;
-                }
-            }
-        }
-    }
-    return {};
+    return FirstActiveAndEnabled<EventSystem>(world);
 }
 
 Handle<Graphic> EventSystem::Raycast(Vector2 screenPoint) const {
     Handle<Graphic> topmost;
-    for (const Handle<Canvas>& canvas : CanvasesInDrawOrder(GetWorld())) {
-        for (const Handle<Graphic>& graphic : GraphicsInDrawOrder(*canvas)) {
+    CanvasesInDrawOrder(GetWorld(), _canvasesSeen);
+    for (const Handle<Canvas>& canvas : _canvasesSeen) {
+        GraphicsInDrawOrder(*canvas, _graphicsSeen);
+        for (const Handle<Graphic>& graphic : _graphicsSeen) {
             if (graphic->CatchesPointerAt(screenPoint)) {
                 topmost = graphic;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -14,6 +15,7 @@ class World;
 
 namespace Engine::UI {
 
+class Canvas;
 class Graphic;
 
 // Turns the frame's pointer input into pointer events, as a person's finger would produce them.
@@ -72,6 +74,10 @@ private:
     Handle<SceneObject> RaycastObject(Vector2 screenPoint) const;
 
     std::map<int, PointerEventData> _pressed;
+    // Kept between raycasts, which the host and the controls ask for every frame, so that a
+    // raycast allocates nothing.
+    mutable std::vector<Handle<Canvas>> _canvasesSeen;
+    mutable std::vector<Handle<Graphic>> _graphicsSeen;
 };
 
 }  // namespace Engine::UI

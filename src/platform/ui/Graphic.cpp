@@ -45,10 +45,28 @@ const UIMesh& Graphic::Mesh() {
 }
 
 void Graphic::Rebuild(const UI::Rect& rect) {
-    MeshBuilder builder;
+    // The builder and the snapshot below are kept from one rebuild to the next, so that a
+    // graphic that changes every frame (a bar filling, a fade) allocates nothing; a rebuild
+    // started from inside another (an effect asking another graphic for its mesh) gets its own.
+    struct Scratch {
+        MeshBuilder builder;
+        std::vector<Handle<Component>> components;
+        bool inUse = false;
+    };
+    static Scratch shared;
+    Scratch own;
+    Scratch& scratch = shared.inUse ? own : shared;
+    scratch.inUse = true;
+    struct Release {
+        Scratch& scratch;
+        ~Release() { scratch.inUse = false; }
+    } release{scratch};
+    MeshBuilder& builder = scratch.builder;
+    builder.Clear();
     OnPopulateMesh(builder, rect);
     // Effects may add or destroy components; walk a snapshot and re-check each one.
-    std::vector<Handle<Component>> components;
+    std::vector<Handle<Component>>& components = scratch.components;
+    components.clear();
     for (std::size_t i = 0; i < Owner().ComponentCount(); ++i) {
         components.emplace_back(&Owner().ComponentAt(i));
     }

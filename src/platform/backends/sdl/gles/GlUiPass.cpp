@@ -122,12 +122,11 @@ char32_t NextCodepoint(const std::string& text, std::size_t& at) {
     return codepoint;
 }
 
-std::vector<char32_t> Decode(const std::string& text) {
-    std::vector<char32_t> codepoints;
+void Decode(const std::string& text, std::vector<char32_t>& codepoints) {
+    codepoints.clear();
     for (std::size_t at = 0; at < text.size();) {
         codepoints.push_back(NextCodepoint(text, at));
     }
-    return codepoints;
 }
 
 }  // namespace
@@ -167,8 +166,13 @@ void GlUiPass::Draw(World& world, int width, int height) {
     _gl.glUniform1i(_texture, 0);
     _gl.glActiveTexture(GL_TEXTURE0);
     _gl.glEnable(GL_BLEND);
-    for (const Handle<UI::Canvas>& canvas : UI::CanvasesInDrawOrder(world)) {
-        for (const Handle<UI::Graphic>& graphic : UI::GraphicsInDrawOrder(*canvas)) {
+    UI::CanvasesInDrawOrder(world, _canvases);
+    for (const Handle<UI::Canvas>& canvas : _canvases) {
+        if (!canvas) {
+            continue;
+        }
+        UI::GraphicsInDrawOrder(*canvas, _drawn);
+        for (const Handle<UI::Graphic>& graphic : _drawn) {
             // Building one graphic's mesh runs mesh effects, which may switch others off.
             if (!graphic) {
                 continue;
@@ -270,21 +274,18 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     }
     const int size = std::clamp(cached.pixelSize, 1, FontSizes::Largest);
     const std::uint64_t generation = _atlas.Generation();
-    const std::vector<char32_t> text = Decode(cached.text);
+    Decode(cached.text, _codepoints);
+    const std::vector<char32_t>& text = _codepoints;
     auto advanceOf = [&](char32_t codepoint) {
         return _atlas.GlyphOf(font, size, codepoint).advance;
     };
     const float wrapWidth = std::max(0.0f, std::floor(cached.rect[2] - cached.rect[0]));
 
-    struct Line {
-        std::size_t begin;
-        std::size_t end;
-        int width;
-    };
-    std::vector<Line> lines;
+    std::vector<TextLine>& lines = _lines;
+    lines.clear();
     const std::size_t count = text.size();
     for (std::size_t at = 0;;) {
-        Line line{at, at, 0};
+        TextLine line{at, at, 0};
         std::size_t cursor = at;
         while (cursor < count && text[cursor] != U'\n') {
             // The next word with the spaces before it.
@@ -324,7 +325,7 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     }
 
     int blockWidth = 0;
-    for (const Line& line : lines) {
+    for (const TextLine& line : lines) {
         blockWidth = std::max(blockWidth, line.width);
     }
     const int lineSkip = TTF_FontLineSkip(font);
@@ -351,7 +352,7 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     const Color32 white{255, 255, 255, 255};
     constexpr float Texel = 1.0f / static_cast<float>(GlyphAtlas::Side);
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const Line& line = lines[index];
+        const TextLine& line = lines[index];
         int pen = 0;
         if (column == 1) {
             pen = (blockWidth - line.width) / 2;

@@ -16,6 +16,7 @@ namespace Engine {
 class World;
 }
 namespace Engine::UI {
+class Canvas;
 class Graphic;
 class TextLabel;
 }  // namespace Engine::UI
@@ -53,6 +54,13 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    // A line of a label's text: its letters from `begin` up to `end`, and its width in pixels.
+    struct TextLine {
+        std::size_t begin;
+        std::size_t end;
+        int width;
+    };
+
     void DrawGraphic(UI::Graphic& graphic);
     void DrawText(const UI::TextLabel& label);
     void LayOut(const UI::TextLabel& label, CachedText& cached);
@@ -72,6 +80,10 @@ private:
     std::unordered_map<ObjectId, CachedGraphic, ObjectIdHash> _graphics;
     std::unordered_map<ObjectId, CachedText, ObjectIdHash> _texts;
     std::unordered_map<std::string, GLuint> _sprites;
+    std::vector<Handle<UI::Canvas>> _canvases;
+    std::vector<Handle<UI::Graphic>> _drawn;
+    std::vector<char32_t> _codepoints;
+    std::vector<TextLine> _lines;
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::uint64_t _frame = 0;
