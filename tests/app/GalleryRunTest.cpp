@@ -106,17 +106,18 @@ TEST_F(GalleryRunTest, ThePoolPageRainsCopiesAndTakesThemAllBackWhenLeft) {
     const auto pool = BaseModule::Pool::ObjectsPool::Instance;
     ASSERT_TRUE(pool);
     const std::size_t waiting = pool->WaitingCount(rain->poolId);
-    // One copy every quarter second for a second and a half, none off the screen yet.
-    EXPECT_EQ(rain->counter->Text(),
-              "The pool holds 8 copies: 6 falling, " + std::to_string(waiting) + " waiting");
-    EXPECT_EQ(waiting, 2u);
+    // One copy every 0.15 s for a second and a half, none off the screen yet: the pool of 8 has
+    // grown by two.
+    EXPECT_EQ(waiting, 0u);
+    EXPECT_EQ(rain->counter->Text(), "The pool holds 10 copies: 10 falling, 0 waiting");
+    EXPECT_EQ(CopiesOf(*pool, 1), 10u);
 
     while (Pager().CurrentPageIndex() != 3) {
         Frame();
     }
     Frame();
     EXPECT_FALSE(world.FindAnyComponent<Gallery::PoolRain>());
-    EXPECT_GE(pool->WaitingCount(1), 8u);
+    EXPECT_GE(pool->WaitingCount(1), 10u);
     EXPECT_EQ(pool->WaitingCount(1), CopiesOf(*pool, 1));
 }
 

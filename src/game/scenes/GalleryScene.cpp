@@ -216,6 +216,8 @@ void PoolPage(World& world, SceneObject& page, SceneObject& rain) {
         world, page, "Counter", {{0.5f, 1.0f}, {0.0f, -140.0f}, {680.0f, 40.0f}}, "", 24, Text);
     auto& spawner = rain.AddComponent<Gallery::PoolRain>();
     spawner.poolId = 1;
+    // Faster than the bodies leave the screen, so that the pool has to grow past its 8 copies.
+    spawner.interval = 0.15f;
     spawner.spawnWidth = 5.0f;
     spawner.spawnHeight = CameraHalfHeight + 0.5f;
     spawner.bottom = -CameraHalfHeight - 0.5f;
@@ -309,18 +311,14 @@ void Build(World& world) {
         UiBuilder::Element(world, view.Owner(), "Content", {{0.5f, 0.5f}, {}, PageSize});
     scroll.content = *content.GetComponent<Engine::UI::RectTransform>();
 
-    GradientPage(world, Page(world, content, 0, "UIGradient",
-                             "four layouts, three blend modes, on images and a text"));
+    GradientPage(world,
+                 Page(world, content, 0, "UIGradient", "four layouts and three blend modes"));
     MeshPage(world,
-             Page(world, content, 1, "ColliderToMesh",
-                  "outlines shrunk to 0.8, filled by ear clipping"),
+             Page(world, content, 1, "ColliderToMesh", "outlines shrunk, filled by ear clipping"),
              shapes);
-    PoolPage(world,
-             Page(world, content, 2, "ObjectsPool",
-                  "copies fall, and go back to the pool off screen"),
+    PoolPage(world, Page(world, content, 2, "ObjectsPool", "copies fall and go back off screen"),
              rain);
-    ToolsPage(world, Page(world, content, 3, "Small tools",
-                          "idle check, ranges, time, pointer test, frame rate"));
+    ToolsPage(world, Page(world, content, 3, "Small tools", "idle, ranges, time, pointer, frames"));
 
     Engine::UI::Button& prev = UiBuilder::ButtonBox(
         world, canvas, "Prev", {{0.0f, 0.0f}, {90.0f, 100.0f}, {130.0f, 80.0f}}, "<", ButtonColor);

@@ -82,6 +82,17 @@ void Graphic::Rebuild(const UI::Rect& rect) {
     ++_meshVersion;
 }
 
+bool Graphic::HasActiveMeshEffect() const {
+    for (std::size_t i = 0; i < Owner().ComponentCount(); ++i) {
+        const Component& component = Owner().ComponentAt(i);
+        if (dynamic_cast<const IMeshEffect*>(&component) != nullptr &&
+            component.IsActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Graphic::OnPopulateMesh(MeshBuilder& builder, const UI::Rect& rect) {
     const Color32 color = ToColor32(_color);
     auto corner = [&](float x, float y, float u, float v) {

@@ -41,6 +41,8 @@ public:
     const UIMesh& Mesh();
     std::uint64_t MeshVersion() const { return _meshVersion; }
     void SetVerticesDirty() { _verticesDirty = true; }
+    // Whether an active, enabled mesh effect on the object edits this graphic's mesh.
+    bool HasActiveMeshEffect() const;
 
 protected:
     Graphic() = default;

@@ -9,6 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshBuilder.h"
+#include "platform/ui/MeshEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
@@ -21,6 +23,19 @@ constexpr Color32 White{255, 255, 255, 255};
 bool Ink(Color32 c) {
     return c.r > 100;
 }
+
+// Paints the left half of its graphic's mesh red and the right half blue, as a gradient would.
+class SplitColours : public ComponentOf<SplitColours, UI::MeshEffect> {
+public:
+    void ModifyMesh(UI::MeshBuilder& builder) override {
+        for (int i = 0; i < builder.CurrentVertCount(); ++i) {
+            UI::UIVertex vertex = builder.Vertex(i);
+            vertex.color =
+                vertex.position.x < 100 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+            builder.SetVertex(i, vertex);
+        }
+    }
+};
 
 // A root canvas over the 200-pixel screen, no camera: what is drawn is the user interface alone.
 class UiDrawingTest : public PictureTest {
@@ -214,6 +229,35 @@ TEST_P(UiDrawingTest, LongTextWrapsAtItsRectangle) {
         inLine = span.first >= 0;
     }
     EXPECT_GE(lines, 3);
+}
+
+TEST_P(UiDrawingTest, AMeshEffectColoursTheGlyphsOfAText) {
+    if (GetParam() == OffscreenTarget::Drawing::Painter) {
+        GTEST_SKIP() << "SDL's painter sets text in the label's one colour";
+    }
+    UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
+    label.SetText("MMMMMMMM");
+    label.SetFontSize(40);
+    label.SetAlignment(UI::TextAnchor::MiddleCenter);
+    label.Owner().AddComponent<SplitColours>();
+    // A glyph across the middle shades from red to blue; none is left white.
+    const RgbaImage picture = Picture();
+    int leftRed = 0;
+    int rightBlue = 0;
+    int wrong = 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const Color32 c = picture.At(x, y);
+            const bool red = c.r > 100 && c.b < 60;
+            const bool blue = c.b > 100 && c.r < 60;
+            leftRed += x < 90 && red ? 1 : 0;
+            rightBlue += x > 110 && blue ? 1 : 0;
+            wrong += (x < 60 && blue) || (x > 140 && red) || c.g > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(leftRed, 200);
+    EXPECT_GT(rightBlue, 200);
+    EXPECT_EQ(wrong, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, UiDrawingTest,

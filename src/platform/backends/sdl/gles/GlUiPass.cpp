@@ -18,6 +18,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshColorSampler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VertexColor.h"
 
@@ -177,7 +178,7 @@ void GlUiPass::Draw(World& world, int width, int height) {
             if (!graphic) {
                 continue;
             }
-            if (const auto* label = dynamic_cast<const UI::TextLabel*>(graphic.Get())) {
+            if (auto* label = dynamic_cast<UI::TextLabel*>(graphic.Get())) {
                 DrawText(*label);
             } else {
                 DrawGraphic(*graphic);
@@ -227,13 +228,22 @@ void GlUiPass::DrawGraphic(UI::Graphic& graphic) {
     cached.mesh->Draw();
 }
 
-void GlUiPass::DrawText(const UI::TextLabel& label) {
+void GlUiPass::DrawText(UI::TextLabel& label) {
     const std::optional<LabelPlacement> placement = LabelPlacement::Of(label);
     if (!placement) {
         return;
     }
     const int pixelSize = placement->pixelSize;
-    const Color32 color = placement->color;
+    // A mesh effect colours the label's mesh, and the glyphs take their colours from it; the
+    // label's own colour is in the mesh then.
+    const bool effect = label.HasActiveMeshEffect();
+    const Color32 color = effect ? Color32{255, 255, 255, 255} : placement->color;
+    std::uint64_t colorsFrom = 0;
+    if (effect) {
+        // Built first, so that the version is the one the colours come from.
+        label.Mesh();
+        colorsFrom = label.MeshVersion();
+    }
     const std::array<float, 4> box{placement->left, placement->bottom, placement->right,
                                    placement->top};
 
@@ -241,12 +251,17 @@ void GlUiPass::DrawText(const UI::TextLabel& label) {
     cached.lastUsed = _frame;
     if (!cached.mesh || cached.text != label.Text() || cached.pixelSize != pixelSize ||
         cached.rect != box || cached.alignment != label.Alignment() ||
-        cached.atlasGeneration != _atlas.Generation()) {
+        cached.atlasGeneration != _atlas.Generation() || cached.colorsFrom != colorsFrom) {
         cached.text = label.Text();
         cached.pixelSize = pixelSize;
         cached.rect = box;
         cached.alignment = label.Alignment();
+        cached.colorsFrom = colorsFrom;
         LayOut(label, cached);
+        if (effect) {
+            ColorFromMesh(label);
+            cached.mesh->Upload(_vertices, _indices);
+        }
     }
     if (cached.mesh->Empty()) {
         return;
@@ -394,6 +409,18 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     }
     cached.mesh->Upload(_vertices, _indices);
     cached.atlasGeneration = generation;
+}
+
+void GlUiPass::ColorFromMesh(UI::TextLabel& label) {
+    const Handle<UI::RectTransform> rect = label.GetRectTransform();
+    if (!rect) {
+        return;
+    }
+    const UI::UIMesh& mesh = label.Mesh();
+    for (UiVertex& vertex : _vertices) {
+        const Vector2 local = rect->ScreenToLocal({vertex.position[0], vertex.position[1]});
+        vertex.color = UI::MeshColorAt(mesh, local);
+    }
 }
 
 GLuint GlUiPass::Sprite(const std::string& name) {

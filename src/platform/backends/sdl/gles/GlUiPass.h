@@ -52,6 +52,9 @@ private:
         UI::TextAnchor alignment = UI::TextAnchor::UpperLeft;
         std::uint64_t atlasGeneration = 0;
         std::uint64_t lastUsed = 0;
+        // The label's mesh version the glyph colours were taken from, when a mesh effect colours
+        // the label; 0 when the label's colour tints the glyphs instead.
+        std::uint64_t colorsFrom = 0;
     };
 
     // A line of a label's text: its letters from `begin` up to `end`, and its width in pixels.
@@ -62,8 +65,10 @@ private:
     };
 
     void DrawGraphic(UI::Graphic& graphic);
-    void DrawText(const UI::TextLabel& label);
+    void DrawText(UI::TextLabel& label);
     void LayOut(const UI::TextLabel& label, CachedText& cached);
+    // Gives each glyph corner the colour the label's mesh has there (see MeshColorSampler.h).
+    void ColorFromMesh(UI::TextLabel& label);
     GLuint Sprite(const std::string& name);
     void Forget();
 
