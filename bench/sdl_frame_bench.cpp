@@ -1,9 +1,12 @@
-// The fight screen drawn offscreen at the design resolution of 720x1280 by SDL's software
-// rasteriser: the time a frame takes (median and 99th percentile over the frames of a fight), and
-// how it splits between our own code (the game's frame step, then walking the world and the
-// canvases into a draw list: projection, sorting, mesh building) and SDL (the geometry calls, the
-// rasteriser, the font library). Then the start: from the process starting to its first frame,
-// and the same steps timed one by one in this process.
+// The fight screen drawn offscreen at the design resolution of 720x1280, by the GL ES renderer on
+// Mesa's software GL (or SDL's painter where no GL ES context can be made; the counter `gl` says
+// which): the time a frame takes (median and 99th percentile over the frames of a fight), and how
+// it splits between the game's frame step, the walk (our walk of the world and the canvases with
+// the commands and buffer updates handed to the driver, or the draw list for the painter) and the
+// paint (the driver's rasterising, waited for). Drawing a frame in which the game's step touched
+// the heap not at all should not touch it either: the frames where it does are counted. Then the
+// start: from the process starting to its first frame, and the same steps timed one by one in
+// this process.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/inotify.h>
