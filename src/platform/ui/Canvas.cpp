@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/ui/CanvasRegistry.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasScaler.h"
@@ -37,6 +39,7 @@ void Canvas::Refresh() {
 }
 
 void Canvas::OnEnable() {
+    GetWorld().Service<CanvasRegistry>().Add(*this);
     if (!_subscribed) {
         GetWorld().Service<Screen>().onSizeChanged.Subscribe<&Canvas::OnScreenSizeChanged>(this);
         _subscribed = true;
@@ -45,6 +48,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    GetWorld().Service<CanvasRegistry>().Remove(*this);
     if (_subscribed) {
         GetWorld().Service<Screen>().onSizeChanged.Unsubscribe<&Canvas::OnScreenSizeChanged>(this);
         _subscribed = false;

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -30,34 +31,68 @@ void CollectGraphics(const SceneObject& object, bool isRoot, std::vector<Handle<
     }
 }
 
-// Depth first, as GetComponentsInChildren walks, skipping what is switched off.
-void CollectRootCanvases(const SceneObject& object, std::vector<Handle<Canvas>>& out) {
-    if (!object.ActiveSelf()) {
-        return;
+int SceneRank(World& world, const SceneObject& object) {
+    return object.GetScene() == &world.ActiveScene() ? 0 : 1;
+}
+
+// Whether `a` comes before `b` walking the scenes depth first (the loaded scene before the one
+// kept across loads, an object before its children, children in order), without listing them.
+bool ComesFirst(World& world, const SceneObject& a, const SceneObject& b) {
+    if (&a == &b) {
+        return false;
     }
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* canvas = dynamic_cast<Canvas*>(&object.ComponentAt(i));
-            canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            out.emplace_back(canvas);
+    if (const int rankA = SceneRank(world, a), rankB = SceneRank(world, b); rankA != rankB) {
+        return rankA < rankB;
+    }
+    auto depth = [](const SceneObject* object) {
+        int levels = 0;
+        for (; object->ParentObject() != nullptr; object = object->ParentObject()) {
+            ++levels;
+        }
+        return levels;
+    };
+    const SceneObject* upA = &a;
+    const SceneObject* upB = &b;
+    int depthA = depth(upA);
+    int depthB = depth(upB);
+    // An ancestor comes before what is below it.
+    for (; depthA > depthB; --depthA) {
+        upA = upA->ParentObject();
+        if (upA == &b) {
+            return false;
         }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        CollectRootCanvases(object.ChildAt(i), out);
+    for (; depthB > depthA; --depthB) {
+        upB = upB->ParentObject();
+        if (upB == &a) {
+            return true;
+        }
     }
+    while (upA->ParentObject() != upB->ParentObject()) {
+        upA = upA->ParentObject();
+        upB = upB->ParentObject();
+    }
+    return upA->SiblingIndex() < upB->SiblingIndex();
 }
 
 }  // namespace
 
 void CanvasesInDrawOrder(World& world, std::vector<Handle<Canvas>>& out) {
     out.clear();
-    for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
-        for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-            CollectRootCanvases(scene->RootAt(i), out);
+    for (const Handle<Canvas>& canvas : world.Service<CanvasRegistry>().Enabled()) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+            out.push_back(canvas);
         }
     }
-    // A stable sort by insertion: a handful of canvases, and no buffer to allocate.
+    // By insertion: a handful of canvases, and no buffer to allocate.
+    auto before = [&world](const Canvas& a, const Canvas& b) {
+        if (a.SortingOrder() != b.SortingOrder()) {
+            return a.SortingOrder() < b.SortingOrder();
+        }
+        return ComesFirst(world, a.Owner(), b.Owner());
+    };
     for (std::size_t i = 1; i < out.size(); ++i) {
-        for (std::size_t j = i; j > 0 && out[j]->SortingOrder() < out[j - 1]->SortingOrder(); --j) {
+        for (std::size_t j = i; j > 0 && before(*out[j], *out[j - 1]); --j) {
             std::swap(out[j], out[j - 1]);
         }
     }
