@@ -232,9 +232,6 @@ TEST_P(UiDrawingTest, LongTextWrapsAtItsRectangle) {
 }
 
 TEST_P(UiDrawingTest, AMeshEffectColoursTheGlyphsOfAText) {
-    if (GetParam() == OffscreenTarget::Drawing::Painter) {
-        GTEST_SKIP() << "SDL's painter sets text in the label's one colour";
-    }
     UI::TextLabel& label = Element<UI::TextLabel>({0, 0}, {200, 200});
     label.SetText("MMMMMMMM");
     label.SetFontSize(40);

@@ -42,6 +42,11 @@ struct TextRun {
     float width = 0.0f;
     float height = 0.0f;
     UI::TextAnchor alignment = UI::TextAnchor::UpperLeft;
+    // When a mesh effect colours the label: its colours across the rectangle, ShadeColumns + 1
+    // evenly spaced from left to right along the top edge, then as many along the bottom edge.
+    // The glyphs take their colour from these (and `color` is white); empty otherwise.
+    static constexpr int ShadeColumns = 16;
+    std::vector<Color32> shades;
 };
 
 // Command pattern: everything one frame draws, in order, as plain data. The frame builder walks

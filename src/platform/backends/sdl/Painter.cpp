@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
@@ -159,6 +160,10 @@ void Painter::DrawText(const TextRun& run) {
     // Whole pixels keep the glyphs as sharp as the font library set them.
     x = std::round(x);
     y = std::round(y);
+    if (!run.shades.empty()) {
+        DrawShadedText(run, text->texture.get(), x, y, width, height);
+        return;
+    }
     const SDL_Color tint{run.color.r, run.color.g, run.color.b, run.color.a};
     const std::array<SDL_Vertex, 4> corners{SDL_Vertex{{x, y}, tint, {0.0f, 0.0f}},
                                             SDL_Vertex{{x + width, y}, tint, {1.0f, 0.0f}},
@@ -168,6 +173,52 @@ void Painter::DrawText(const TextRun& run) {
     SDL_RenderGeometry(_renderer, text->texture.get(), corners.data(),
                        static_cast<int>(corners.size()), Quad.data(),
                        static_cast<int>(Quad.size()));
+    ++_drawCalls;
+}
+
+// The set text in upright strips, each corner coloured from the run's shades at that point of
+// the label's rectangle, so that a gradient runs across the letters.
+void Painter::DrawShadedText(const TextRun& run, SDL_Texture* texture, float x, float y,
+                             float width, float height) {
+    constexpr int Columns = TextRun::ShadeColumns;
+    auto shadeAt = [&](float px, float py) {
+        const float u = std::clamp(run.width > 0.0f ? (px - run.x) / run.width : 0.0f, 0.0f, 1.0f);
+        const float v =
+            std::clamp(run.height > 0.0f ? (py - run.y) / run.height : 0.0f, 0.0f, 1.0f);
+        const float at = u * static_cast<float>(Columns);
+        const int left = std::min(static_cast<int>(at), Columns - 1);
+        const float across = at - static_cast<float>(left);
+        auto mix = [](Color32 a, Color32 b, float t) {
+            auto channel = [t](std::uint8_t from, std::uint8_t to) {
+                return static_cast<Uint8>(std::lround(from + (to - from) * t));
+            };
+            return SDL_Color{channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b),
+                             channel(a.a, b.a)};
+        };
+        const auto row = [&](int offset) {
+            const Color32 a = run.shades[static_cast<std::size_t>(offset + left)];
+            const Color32 b = run.shades[static_cast<std::size_t>(offset + left + 1)];
+            const SDL_Color c = mix(a, b, across);
+            return Color32{c.r, c.g, c.b, c.a};
+        };
+        return mix(row(0), row(Columns + 1), v);
+    };
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> indices;
+    for (int column = 0; column <= Columns; ++column) {
+        const float share = static_cast<float>(column) / static_cast<float>(Columns);
+        const float px = x + width * share;
+        corners.push_back({{px, y}, shadeAt(px, y), {share, 0.0f}});
+        corners.push_back({{px, y + height}, shadeAt(px, y + height), {share, 1.0f}});
+        if (column > 0) {
+            const int first = 2 * (column - 1);
+            for (const int corner : {first, first + 2, first + 3, first, first + 3, first + 1}) {
+                indices.push_back(corner);
+            }
+        }
+    }
+    SDL_RenderGeometry(_renderer, texture, corners.data(), static_cast<int>(corners.size()),
+                       indices.data(), static_cast<int>(indices.size()));
     ++_drawCalls;
 }
 

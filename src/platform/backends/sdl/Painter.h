@@ -52,6 +52,8 @@ private:
     SDL_Texture* Sprite(const std::string& name);
     const TextTexture* Text(const TextRun& run);
     void DrawText(const TextRun& run);
+    void DrawShadedText(const TextRun& run, SDL_Texture* texture, float x, float y, float width,
+                        float height);
     void ForgetOldTexts();
 
     SDL_Renderer* _renderer;

@@ -12,6 +12,7 @@
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshColorSampler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VertexColor.h"
@@ -19,7 +20,25 @@
 namespace Engine::Sdl {
 namespace {
 
-void AppendText(const UI::TextLabel& label, float screenHeight, DrawList& out) {
+// The colours a mesh effect gave the label's mesh, along the top and bottom of its rectangle.
+void ShadeFromMesh(UI::TextLabel& label, const LabelPlacement& placement, TextRun& run) {
+    const Handle<UI::RectTransform> rect = label.GetRectTransform();
+    if (!rect) {
+        return;
+    }
+    const UI::UIMesh& mesh = label.Mesh();
+    for (const float y : {placement.top, placement.bottom}) {
+        for (int column = 0; column <= TextRun::ShadeColumns; ++column) {
+            const float x = placement.left + (placement.right - placement.left) *
+                                                 static_cast<float>(column) /
+                                                 static_cast<float>(TextRun::ShadeColumns);
+            run.shades.push_back(UI::MeshColorAt(mesh, rect->ScreenToLocal({x, y})));
+        }
+    }
+    run.color = {255, 255, 255, 255};
+}
+
+void AppendText(UI::TextLabel& label, float screenHeight, DrawList& out) {
     const std::optional<LabelPlacement> placement = LabelPlacement::Of(label);
     if (!placement) {
         return;
@@ -33,6 +52,9 @@ void AppendText(const UI::TextLabel& label, float screenHeight, DrawList& out) {
     run.width = placement->right - placement->left;
     run.height = placement->top - placement->bottom;
     run.alignment = label.Alignment();
+    if (label.HasActiveMeshEffect()) {
+        ShadeFromMesh(label, *placement, run);
+    }
     out.AddText(std::move(run));
 }
 
@@ -40,7 +62,7 @@ void AppendText(const UI::TextLabel& label, float screenHeight, DrawList& out) {
 
 void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
     const float screenHeight = static_cast<float>(out.height);
-    if (const auto* label = dynamic_cast<const UI::TextLabel*>(&graphic)) {
+    if (auto* label = dynamic_cast<UI::TextLabel*>(&graphic)) {
         AppendText(*label, screenHeight, out);
         return;
     }
