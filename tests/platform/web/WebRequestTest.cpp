@@ -9,6 +9,7 @@
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebRequestService.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTlsServer.h"
 #include "support/StepUntil.h"
 
 namespace Engine::Web {
@@ -180,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoHost", [](const LoopbackHttpServer&) { return std::string("http://"); },
                     "URL using bad/illegal format or missing URL"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WebRequestTest, AServerWhoseCertificateIsNotTrustedIsNotTalkedTo) {
+    Testing::LoopbackTlsServer tls;
+    const Outcome& outcome =
+        SendAndWait(WebRequest::Get("https://127.0.0.1:" + std::to_string(tls.Port()) + "/"));
+    EXPECT_TRUE(outcome.networkError);
+    EXPECT_EQ(outcome.error, "SSL peer certificate or SSH remote key was not OK");
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_TRUE(StepUntil(world, [&] { return tls.RefusedCount() == 1; }));
+    EXPECT_EQ(tls.AcceptedCount(), 0u);
+}
 
 TEST_F(WebRequestTest, ARequestWithNoAnswerEndsByItsTimeout) {
     WebRequest request = WebRequest::Get(server.Url("/hold"));
