@@ -9,7 +9,7 @@ function(boxing_check_request_salt salt)
   string(LENGTH "${salt}" length)
   if(NOT length EQUAL 16)
     message(FATAL_ERROR "BOXING_REQUEST_SALT must be 16 letters and digits; "
-                        "the value given has ${length}")
+                        "the value given has ${length} characters")
   endif()
 endfunction()
 

@@ -156,7 +156,8 @@ void LoopbackHttpServer::Serve() {
         if (watched[1].revents & POLLIN) {
             const int accepted = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (accepted >= 0) {
-                connections.push_back(std::make_unique<Connection>(Connection{accepted, {}, false, false}));
+                connections.push_back(
+                    std::make_unique<Connection>(Connection{accepted, {}, false, false}));
             }
         }
         for (std::size_t i = 2; i < watched.size(); ++i) {

@@ -5,8 +5,7 @@ namespace {
 
 bool StaysAsItIs(unsigned char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-           (byte >= '0' && byte <= '9') || byte == '*' || byte == '-' || byte == '.' ||
-           byte == '_';
+           (byte >= '0' && byte <= '9') || byte == '*' || byte == '-' || byte == '.' || byte == '_';
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ Md5Digest Md5(std::string_view bytes) {
     unsigned int length = 0;
     if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
         EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 ||
-        length != digest.size()) {
+        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length != digest.size()) {
         throw std::runtime_error("MD5: OpenSSL could not compute the digest");
     }
     return digest;

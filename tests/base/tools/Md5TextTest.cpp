@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigestCase{"Abc", "abc", "900150983cd24fb0d6963f7d28e17f72"},
         DigestCase{"MessageDigest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         DigestCase{"Alphabet", "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        DigestCase{"AlphaNumeric",
-                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+        DigestCase{"AlphaNumeric", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
                    "d174ab98d277d9f5a5611c2c9f419d9f"},
         DigestCase{"EightyDigits",
                    "1234567890123456789012345678901234567890123456789012345678901234567890123456"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <regex>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,7 +76,8 @@ protected:
     }
     // The second of each of `count` requests sent at once: several seconds when they straddle a
     // second's end, so that a caller can try again.
-    std::vector<ReceivedRequest> SendSignedGets(int count, std::int64_t& first, std::int64_t& last) {
+    std::vector<ReceivedRequest> SendSignedGets(int count, std::int64_t& first,
+                                                std::int64_t& last) {
         first = NowSecond();
         for (int i = 0; i < count; ++i) {
             caller.StartRoutine(ServerRequest::Get(server.Url("/echo/" + std::to_string(i)),
@@ -159,10 +160,11 @@ TEST_F(ServerRequestTest, AServerThatNeverAnswersEndsByTheTimeoutThroughOnError)
     ServerRequest::SetTimeout(std::chrono::milliseconds(250));
     ServerRequest::SetTimeout(std::chrono::milliseconds(-1));
     EXPECT_EQ(ServerRequest::Timeout(), std::chrono::milliseconds(250)) << "a bad value is ignored";
-    caller.StartRoutine(
-        ServerRequest::Post(server.Url("/hold"), {{"a", "1"}}, caller.OnSuccess(), caller.OnError()));
+    caller.StartRoutine(ServerRequest::Post(server.Url("/hold"), {{"a", "1"}}, caller.OnSuccess(),
+                                            caller.OnError()));
     ASSERT_TRUE(StepUntilCalled(1));
-    EXPECT_EQ(caller.errors, std::vector<std::string>{"Request timed out: no answer within 250 ms"});
+    EXPECT_EQ(caller.errors,
+              std::vector<std::string>{"Request timed out: no answer within 250 ms"});
     EXPECT_TRUE(caller.successes.empty());
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/World.h"
@@ -136,13 +136,13 @@ TEST_P(FormPost, SendsTheFormEncodedInItsOrder) {
     EXPECT_EQ(got.body, GetParam().body);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FormPost,
-    ::testing::Values(FormCase{"EmptyForm", {}, ""},
-                      FormCase{"FieldsInInsertionOrder",
-                               {{"zeta", "1"}, {"alpha", "a&b"}, {"mid", "x y"}},
-                               "zeta=1&alpha=a%26b&mid=x+y"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FormPost,
+                         ::testing::Values(FormCase{"EmptyForm", {}, ""},
+                                           FormCase{
+                                               "FieldsInInsertionOrder",
+                                               {{"zeta", "1"}, {"alpha", "a&b"}, {"mid", "x y"}},
+                                               "zeta=1&alpha=a%26b&mid=x+y"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -155,8 +155,7 @@ void PrintTo(const FailureCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class NetworkFailure : public WebRequestTest, public ::testing::WithParamInterface<FailureCase> {
-};
+class NetworkFailure : public WebRequestTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(NetworkFailure, EndsAsANetworkErrorWithATextThatNamesNoAddress) {
     const Outcome& outcome = SendAndWait(WebRequest::Get(GetParam().url(server)));
@@ -176,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                                std::to_string(LoopbackHttpServer::ClosedPort()) + "/";
                     },
                     "Couldn't connect to server"},
-        FailureCase{"FileScheme", [](const LoopbackHttpServer&) { return std::string("file:///etc/hostname"); },
+        FailureCase{"FileScheme",
+                    [](const LoopbackHttpServer&) { return std::string("file:///etc/hostname"); },
                     "Unsupported protocol"},
         FailureCase{"NoHost", [](const LoopbackHttpServer&) { return std::string("http://"); },
                     "URL using bad/illegal format or missing URL"}),
