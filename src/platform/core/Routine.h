@@ -20,10 +20,11 @@ struct WaitUntil {
     std::function<bool()> condition;
 };
 
-// Something that finishes outside the routine, such as a web request: `co_await request.Send();`.
-// Begin is called once, when the routine starts to wait, with the world the routine runs in; the
-// routine resumes in the first routine pass of a frame that finds it done. The operation lives in
-// the routine's frame, so a routine that ends early takes the operation with it.
+// Something that finishes outside the routine, such as a web request:
+// `co_await request.SendWebRequest();`. Begin is called once, when the routine starts to wait,
+// with the world the routine runs in; the routine resumes in the first routine pass of a frame
+// that finds it done. The operation lives in the routine's frame, so a routine that ends early
+// takes the operation with it.
 class PendingOperation {
 public:
     virtual ~PendingOperation() = default;
