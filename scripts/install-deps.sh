@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libbullet-dev libbox2d-dev libsqlite3-dev
-  libicu-dev libssl-dev
+  libicu-dev libssl-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   libgles-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri

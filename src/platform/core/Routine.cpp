@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <stdexcept>
+
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
 
@@ -41,6 +43,9 @@ WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
 WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
     return {WaitAwaiter::Kind::Until, 0.0f, std::move(wait.condition)};
 }
+WaitAwaiter Routine::promise_type::await_transform(PendingOperation& operation) {
+    return {WaitAwaiter::Kind::Operation, 0.0f, {}, &operation};
+}
 
 void WaitAwaiter::await_suspend(HandleType waiting) {
     RoutineTask& waitingTask = *waiting.promise().task;
@@ -63,6 +68,17 @@ void WaitAwaiter::await_suspend(HandleType waiting) {
             waitingTask.wait = RoutineTask::Wait::Until;
             waitingTask.condition = std::move(condition);
             break;
+        case Kind::Operation: {
+            World* world = waitingTask.scheduler->GetWorld();
+            if (world == nullptr) {
+                throw std::logic_error(
+                    "a routine waits for an outside operation, but its scheduler has no world");
+            }
+            waitingTask.wait = RoutineTask::Wait::Operation;
+            waitingTask.operation = operation;
+            operation->Begin(*world);
+            break;
+        }
     }
 }
 

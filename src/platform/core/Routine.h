@@ -7,6 +7,7 @@
 namespace Engine {
 
 struct RoutineTask;
+class World;
 
 // What a routine can wait for. Each is used as `co_await WaitForSeconds{0.2f};` inside a member
 // that returns Routine.
@@ -17,6 +18,18 @@ struct WaitForNextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitUntil {
     std::function<bool()> condition;
+};
+
+// Something that finishes outside the routine, such as a web request:
+// `co_await request.SendWebRequest();`. Begin is called once, when the routine starts to wait,
+// with the world the routine runs in; the routine resumes in the first routine pass of a frame
+// that finds it done. The operation lives in the routine's frame, so a routine that ends early
+// takes the operation with it.
+class PendingOperation {
+public:
+    virtual ~PendingOperation() = default;
+    virtual void Begin(World& world) = 0;
+    virtual bool IsDone() const = 0;
 };
 
 // A delayed routine: a C++20 coroutine that the component starting it owns. The scheduler keeps the
@@ -54,6 +67,7 @@ public:
         WaitAwaiter await_transform(WaitForNextFrame wait);
         WaitAwaiter await_transform(WaitForEndOfFrame wait);
         WaitAwaiter await_transform(WaitUntil wait);
+        WaitAwaiter await_transform(PendingOperation& operation);
         Routine&& await_transform(Routine&& inner) { return std::move(inner); }
     };
 
@@ -80,10 +94,11 @@ private:
 };
 
 struct Routine::promise_type::WaitAwaiter {
-    enum class Kind { Seconds, NextFrame, EndOfFrame, Until };
+    enum class Kind { Seconds, NextFrame, EndOfFrame, Until, Operation };
     Kind kind;
     float seconds = 0.0f;
     std::function<bool()> condition;
+    PendingOperation* operation = nullptr;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(HandleType waiting);

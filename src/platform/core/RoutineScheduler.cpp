@@ -102,6 +102,9 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
             case RoutineTask::Wait::Until:
                 ready = !endOfFrame && task.condition && task.condition();
                 break;
+            case RoutineTask::Wait::Operation:
+                ready = !endOfFrame && task.operation->IsDone();
+                break;
         }
         if (ready) {
             Run(task);

@@ -16,7 +16,7 @@ struct Time;
 // One started routine: the outermost frame, the innermost frame that is waiting, and what it
 // waits for.
 struct RoutineTask {
-    enum class Wait { Seconds, NextFrame, EndOfFrame, Until };
+    enum class Wait { Seconds, NextFrame, EndOfFrame, Until, Operation };
 
     Routine top;
     std::coroutine_handle<> leaf;
@@ -25,6 +25,8 @@ struct RoutineTask {
     double wakeTime = 0.0;
     std::int64_t wakeFrame = 0;
     std::function<bool()> condition;
+    // Lives in the routine's own frame, which outlives the wait.
+    PendingOperation* operation = nullptr;
     bool running = false;
     bool stopped = false;
     class RoutineScheduler* scheduler = nullptr;
@@ -35,7 +37,10 @@ struct RoutineTask {
 // from here or from its own start.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : _time(&time) {}
+    // `world` is what outside operations (PendingOperation) are begun in; a scheduler without one
+    // runs every other kind of wait.
+    explicit RoutineScheduler(const Time& time, World* world = nullptr)
+        : _time(&time), _world(world) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -50,6 +55,7 @@ public:
 
     std::size_t ActiveCount() const;
     const Time& GetTime() const { return *_time; }
+    World* GetWorld() const { return _world; }
 
 private:
     void Run(RoutineTask& task);
@@ -57,6 +63,7 @@ private:
     void Compact();
 
     const Time* _time;
+    World* _world;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
     bool _iterating = false;
 };

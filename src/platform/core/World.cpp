@@ -485,6 +485,9 @@ void World::Step(float deltaTime) {
 
     RunPendingStarts();
     UpdateAll(false);
+    for (std::size_t i = 0; i < _services.size(); ++i) {
+        _services[i].second->Poll();
+    }
     _routines.ResumeFrameWaits();
     for (std::size_t i = 0; i < _services.size(); ++i) {
         _services[i].second->Animate(deltaTime);

@@ -27,8 +27,9 @@ using SceneBuilder = std::function<void(World&)>;
 // template store, the clock, the input of the frame, routines and services.
 //
 // Game Loop pattern: one Step is one frame, in this order: pending starts, per-frame steps,
-// routines whose wait is over, animation, late steps, the fixed physics steps owed by the clock,
-// drawing, end-of-frame routines, deferred destroys, a pending scene load.
+// services polling outside work, routines whose wait is over, animation, late steps, the fixed
+// physics steps owed by the clock, drawing, end-of-frame routines, deferred destroys, a pending
+// scene load.
 class World {
 public:
     World();
@@ -135,7 +136,7 @@ private:
 
     Time _time;
     Input _input;
-    RoutineScheduler _routines{_time};
+    RoutineScheduler _routines{_time, this};
     std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
 
     std::map<int, SceneBuilder> _builders;

@@ -102,5 +102,48 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     EXPECT_EQ(world.Routines().ActiveCount(), 0u);
 }
 
+// An outside operation that the test finishes by hand.
+class ManualOperation : public PendingOperation {
+public:
+    World* begunIn = nullptr;
+    int begun = 0;
+    bool done = false;
+
+    void Begin(World& world) override {
+        begunIn = &world;
+        ++begun;
+    }
+    bool IsDone() const override { return done; }
+};
+
+class OperationWaiter : public ComponentOf<OperationWaiter> {
+public:
+    ManualOperation* operation = nullptr;
+    std::int64_t resumedAtFrame = -1;
+
+    Routine WaitForIt() {
+        ManualOperation own;
+        operation = &own;
+        co_await own;
+        resumedAtFrame = GetWorld().GetTime().frameCount;
+        operation = nullptr;
+    }
+};
+
+TEST_F(RoutineTest, AnOutsideOperationIsBegunOnceInTheWorldAndResumesTheFrameItIsDone) {
+    auto& operationWaiter = world.CreateObject("o").AddComponent<OperationWaiter>();
+    operationWaiter.StartRoutine(operationWaiter.WaitForIt());
+    ManualOperation& operation = *operationWaiter.operation;
+    EXPECT_EQ(operation.begunIn, &world);
+    world.Step(Frame);
+    world.Step(Frame);
+    EXPECT_EQ(operationWaiter.resumedAtFrame, -1);
+    EXPECT_EQ(operation.begun, 1);
+    operation.done = true;  // the routine's end takes the operation with it
+    world.Step(Frame);
+    EXPECT_EQ(operationWaiter.resumedAtFrame, 3);
+    EXPECT_EQ(world.Routines().ActiveCount(), 0u);
+}
+
 }  // namespace
 }  // namespace Engine

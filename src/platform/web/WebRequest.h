@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "platform/web/FormFields.h"
+
+namespace Engine::Web {
+
+class CurlTransfer;
+
+// One HTTP request and, once it has completed, its outcome. A routine sends it by waiting on it:
+//
+//     WebRequest request = WebRequest::Get(url);
+//     co_await request.SendWebRequest();
+//     if (request.IsNetworkError()) { ... request.Error() ... } else { ... request.Text() ... }
+//
+// The request goes out on the world's web request service (libcurl's multi interface, polled
+// once a frame), so waiting never blocks a frame. http and https only; TLS certificates and host
+// names are always checked. Redirects are followed. A request destroyed before it completes, as
+// when the routine holding it ends with its component, is cancelled and its connection freed.
+class WebRequest final : public PendingOperation {
+public:
+    enum class Method { Get, Post };
+    using Header = std::pair<std::string, std::string>;
+
+    // A request with no answer would hold its routine for ever.
+    static constexpr std::chrono::milliseconds DefaultTimeout{30'000};
+
+    static WebRequest Get(std::string url);
+    // A form POST: the body is the form in the standard form encoding (EncodeForm), sent as
+    // application/x-www-form-urlencoded; an empty form sends an empty body.
+    static WebRequest Post(std::string url, const FormFields& form);
+
+    WebRequest(WebRequest&& other) noexcept;
+    WebRequest& operator=(WebRequest&& other) noexcept;
+    ~WebRequest() override;
+
+    Method GetMethod() const { return _method; }
+    const std::string& Url() const { return _url; }
+    const std::string& Body() const { return _body; }
+
+    // Sent after the headers that libcurl adds itself, in the order set. A name must be a token
+    // and a value must hold no line break (std::invalid_argument, naming the header); a header
+    // set again keeps its place and takes the new value.
+    void SetRequestHeader(std::string name, std::string value);
+    const std::vector<Header>& RequestHeaders() const { return _headers; }
+
+    // The whole request, connection included, must be over within this; one that is not ends as
+    // a network error saying so. Must be positive.
+    std::chrono::milliseconds Timeout() const { return _timeout; }
+    void SetTimeout(std::chrono::milliseconds timeout);
+
+    // What a routine awaits: the request goes out when the wait begins. A request is sent once.
+    WebRequest& SendWebRequest() { return *this; }
+
+    bool IsDone() const override;
+    // No HTTP answer could be had (no connection, a TLS failure, a timeout, a bad address). An
+    // answer with an error status such as 404 or 500 is not a network error.
+    bool IsNetworkError() const;
+    // What went wrong, for a network error; empty otherwise. It names no address.
+    const std::string& Error() const;
+    // The HTTP status of the answer; 0 until there is one.
+    long ResponseCode() const;
+    // The body of the answer as it came, UTF-8 as the server sent it.
+    const std::string& Text() const;
+
+    void Begin(World& world) override;
+
+private:
+    WebRequest(Method method, std::string url, std::string body);
+
+    Method _method;
+    std::string _url;
+    std::string _body;
+    std::vector<Header> _headers;
+    std::chrono::milliseconds _timeout = DefaultTimeout;
+    std::unique_ptr<CurlTransfer> _transfer;
+};
+
+}  // namespace Engine::Web
