@@ -173,31 +173,43 @@ void GlWorldPass::Draw(World& world, const Camera& camera, int width, int height
             _gl.glDepthRangef(std::max(farEnd - slice, 0.0f), farEnd);
             ++order;
         }
-        if (item.blended) {
-            _gl.glEnable(GL_BLEND);
-            _gl.glDepthMask(GL_FALSE);
-        } else {
-            _gl.glDisable(GL_BLEND);
-            _gl.glDepthMask(GL_TRUE);
+        // State is changed only where it differs from the last draw's: each change costs the
+        // driver a check of everything before the next draw.
+        const bool first = i == 0;
+        const Item* last = first ? nullptr : &_items[i - 1];
+        if (first || item.blended != last->blended) {
+            if (item.blended) {
+                _gl.glEnable(GL_BLEND);
+            } else {
+                _gl.glDisable(GL_BLEND);
+            }
+            _gl.glDepthMask(item.blended ? GL_FALSE : GL_TRUE);
         }
-        if (item.cull) {
-            _gl.glEnable(GL_CULL_FACE);
+        if (first || item.cull != last->cull) {
+            if (item.cull) {
+                _gl.glEnable(GL_CULL_FACE);
+            } else {
+                _gl.glDisable(GL_CULL_FACE);
+            }
+        }
+        if (first || item.mirrored != last->mirrored) {
             // The camera's space has z ahead: a face seen from its front turns clockwise on the
             // screen.
             _gl.glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-        } else {
-            _gl.glDisable(GL_CULL_FACE);
+        }
+        if (first || item.lit != last->lit) {
+            _gl.glUniform1i(_lit, item.lit ? 1 : 0);
         }
         _gl.glUniformMatrix4fv(_modelView, 1, GL_FALSE, item.modelView.data());
         _gl.glUniformMatrix3fv(_normalMatrix, 1, GL_FALSE, item.normal.data());
         _gl.glUniform4f(_color, item.color.r, item.color.g, item.color.b, item.color.a);
-        _gl.glUniform1i(_lit, item.lit ? 1 : 0);
         item.mesh->Draw();
     }
     _gl.glDepthMask(GL_TRUE);
     _gl.glDepthRangef(0.0f, 1.0f);
     _gl.glDisable(GL_DEPTH_TEST);
     _gl.glDisable(GL_CULL_FACE);
+    _gl.glFrontFace(GL_CCW);
     Forget();
 }
 
