@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/fight/Fighter.h"
 #include "game/fight/FighterConfig.h"
 #include "game/fight/GameController.h"
@@ -11,7 +13,8 @@ class World;
 class SceneObject;
 }  // namespace Engine
 
-// What the fight is set up with. The defaults are the game's own.
+// What a test or a benchmark sets the fight up with in place of the scene file's values; the
+// defaults are the file's.
 struct FightSetup {
     FighterConfig player{100, 20};
     FighterConfig enemy{100, 15};
@@ -26,6 +29,8 @@ struct FightObjects {
     Engine::Handle<Fighter> enemy;
 };
 
-// The fight's scene data: the ring, the flow with its state machine, both fighters with their
-// state machines and bodies, and the opponent script. Builds into the scene being loaded.
-FightObjects BuildFight(Engine::World& world, const FightSetup& setup = {});
+// The fight's scene data (scenes/fight.json): the ring, the flow with its state machine, both
+// fighters with their state machines and bodies, the camera and the opponent script. Read into the
+// scene being loaded; errors in the files are written to the log. With a setup, its values take
+// the place of the file's.
+FightObjects BuildFight(Engine::World& world, const std::optional<FightSetup>& setup = {});

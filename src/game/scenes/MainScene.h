@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 class World;
 }
@@ -13,7 +17,12 @@ class World;
 namespace MainScene {
 
 inline constexpr int BuildIndex = 0;
+// Everything of the scene is in this file and the files it names.
+inline constexpr std::string_view File = "scenes/main.json";
 
+// Reads the scene into the scene being built; the errors of its files, each naming file and field.
+std::vector<std::string> Read(Engine::World& world);
+// The same, writing the errors to the log.
 void Build(Engine::World& world);
 // Registers scene 0 with the world.
 void Register(Engine::World& world);

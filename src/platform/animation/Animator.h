@@ -54,6 +54,8 @@ public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
     ~Animator() override;
 
+    void OnFieldsLoaded() override;
+
     // Starts afresh: default states, default parameters, channels at 0. Operations stay registered.
     // An enter hook name nothing is registered under is reported here, naming the file and field.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -92,7 +94,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnFieldsLoaded() override;
 
 private:
     struct ParameterValue {

@@ -50,6 +50,10 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // Called by Instantiate and by scene files once a copy's or a loaded component's fields are
+    // all set, before any lifecycle step.
+    virtual void OnFieldsLoaded() {}
+
 protected:
     Component();
 
@@ -63,9 +67,6 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-
-    // Once a copy's or a loaded component's fields are all set, before any lifecycle step.
-    virtual void OnFieldsLoaded() {}
 
     // Both follow from the field list; ComponentOf writes them.
     // A new component of the same type with the same field values; identity, owner and lifecycle

@@ -11,6 +11,14 @@
 
 namespace Engine {
 
+// How an event calls a bound listener: one function per operation, the same for every event, so
+// that a scene file's writer can name the operation behind a bound listener.
+using BoundOperation = void (*)(Component&);
+template <auto Member, class Receiver>
+void CallBound(Component& receiver) {
+    (static_cast<Receiver&>(receiver).*Member)();
+}
+
 // Returned by a lambda subscription; give it back to unsubscribe.
 struct EventToken {
     std::uint64_t value = 0;
@@ -70,10 +78,24 @@ public:
     template <auto Member, class Receiver>
     void Bind(Receiver& receiver) {
         static_assert(std::is_base_of_v<Component, Receiver>, "bound listeners are components");
+        Bind(Handle<Component>(&receiver), &CallBound<Member, Receiver>);
+    }
+    // The same with the operation as a scene file names it (see ComponentTypes).
+    void Bind(Handle<Component> receiver, BoundOperation operation) {
         Entry entry;
-        entry.receiverId = Handle<Component>(&receiver).Id();
-        entry.bound = &InvokeBound<Member, Receiver>;
+        entry.receiverId = receiver.Id();
+        entry.bound = operation;
         _entries.push_back(std::move(entry));
+    }
+
+    // Calls `visit(Handle<Component> receiver, BoundOperation operation)` for each bound listener.
+    template <class Visit>
+    void ForEachBoundListener(Visit visit) const {
+        for (const Entry& entry : _entries) {
+            if (IsBound(entry)) {
+                visit(Handle<Component>::FromId(entry.receiverId), entry.bound);
+            }
+        }
     }
 
     std::size_t BoundListenerCount() const {
@@ -121,12 +143,11 @@ private:
     friend Owner;
 
     using Thunk = void (*)(void*, Args...);
-    using BoundThunk = void (*)(Component&);
 
     struct Entry {
         void* receiver = nullptr;
         Thunk thunk = nullptr;
-        BoundThunk bound = nullptr;
+        BoundOperation bound = nullptr;
         ObjectId receiverId{};
         // Shared so that a raise can hold it while the list grows, without copying the callable.
         std::shared_ptr<const std::function<void(Args...)>> callback;
@@ -139,11 +160,6 @@ private:
     template <auto Member, class Receiver>
     static void Invoke(void* receiver, Args... args) {
         (static_cast<Receiver*>(receiver)->*Member)(args...);
-    }
-
-    template <auto Member, class Receiver>
-    static void InvokeBound(Component& receiver) {
-        (static_cast<Receiver&>(receiver).*Member)();
     }
 
     static bool IsBound(const Entry& entry) { return entry.bound != nullptr && !entry.removed; }

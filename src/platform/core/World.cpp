@@ -120,6 +120,15 @@ SceneObject& World::Template(std::string_view key, const std::function<void(Scen
     return made;
 }
 
+std::string World::TemplateKey(const SceneObject& root) const {
+    for (const auto& [key, handle] : _templateKeys) {
+        if (handle.Get() == &root) {
+            return key;
+        }
+    }
+    return {};
+}
+
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
     CloneMap map;
     std::vector<Component*> copies;

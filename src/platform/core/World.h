@@ -55,6 +55,8 @@ public:
     // A template: built once by `build` under `key` and kept in a store no scene sees, so that it
     // outlives scene loads like an asset does.
     SceneObject& Template(std::string_view key, const std::function<void(SceneObject&)>& build);
+    // The key `root` was made under as a template, or empty when it is none.
+    std::string TemplateKey(const SceneObject& root) const;
     // Copies `original` with its subtree and components under `parent` (nullptr: a root of the
     // active scene); handles inside the copy point at the copy. The copy's active components are
     // created at once.

@@ -18,7 +18,7 @@ public:
     void Fields(V& v) {
         v.Field("sprite", _sprite);
         v.Field("overrideSprite", _overrideSprite);
-        v.Field("type", _type);
+        v.Field("imageType", _type);
         v.Field("fillOrigin", _fillOrigin);
         v.Field("fillAmount", _fillAmount);
     }

@@ -1,0 +1,39 @@
+#include "game/scenes/GameComponents.h"
+
+#include "base/BaseComponents.h"
+#include "game/fight/Bear.h"
+#include "game/fight/DebugEnvironmentDoubleClicker.h"
+#include "game/fight/DebugEnvironmentToggle.h"
+#include "game/fight/Fighter.h"
+#include "game/fight/FighterController.h"
+#include "game/fight/FighterIdleSMB.h"
+#include "game/fight/GameController.h"
+#include "game/fight/ZoneIconView.h"
+#include "game/scenes/DeferredActivation.h"
+#include "game/screens/AnimatedElement.h"
+#include "game/screens/ApplicationController.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/GameWindow.h"
+#include "game/screens/LicenseWindow.h"
+#include "platform/scenes/ComponentRegistration.h"
+#include "statistics/Statistic.h"
+
+void RegisterGameComponents() {
+    BaseModule::RegisterComponents();
+    // Hooks first: an animator checks its controller's hook names as it is read.
+    FighterIdleSMB::Register();
+    Engine::RegisterComponent<Bear>("Bear");
+    Engine::RegisterComponent<DebugEnvironmentDoubleClicker>("DebugEnvironmentDoubleClicker");
+    Engine::RegisterComponent<DebugEnvironmentToggle>("DebugEnvironmentToggle");
+    Engine::RegisterComponent<Fighter>("Fighter");
+    Engine::RegisterComponent<FighterController>("FighterController");
+    Engine::RegisterComponent<GameController>("GameController");
+    Engine::RegisterComponent<ZoneIconView>("ZoneIconView");
+    Engine::RegisterComponent<DeferredActivation>("DeferredActivation");
+    Engine::RegisterComponent<AnimatedElement>("AnimatedElement");
+    Engine::RegisterComponent<ApplicationController>("ApplicationController");
+    Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
+    Engine::RegisterComponent<GameWindow>("GameWindow");
+    Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
+    Engine::RegisterComponent<Statistics::Statistic>("Statistic");
+}

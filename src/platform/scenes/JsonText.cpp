@@ -1,0 +1,154 @@
+#include "platform/scenes/JsonText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace Engine {
+
+void JsonText::NewLine() {
+    if (_inlineDepth != 0) {
+        if (!_first) {
+            _text += ' ';
+        }
+        return;
+    }
+    _text += '\n';
+    _text.append(_depth * 2, ' ');
+}
+
+void JsonText::BeforeValue() {
+    if (_afterName) {
+        _afterName = false;
+        return;
+    }
+    if (!_first) {
+        _text += ',';
+    }
+    if (_depth > 0) {
+        NewLine();
+    }
+    _first = false;
+}
+
+void JsonText::BeginObject() {
+    BeforeValue();
+    _text += '{';
+    ++_depth;
+    _first = true;
+}
+
+void JsonText::EndObject() {
+    --_depth;
+    if (!_first) {
+        NewLine();
+    }
+    _text += '}';
+    _first = false;
+}
+
+void JsonText::BeginArray() {
+    BeforeValue();
+    _text += '[';
+    ++_depth;
+    _first = true;
+}
+
+void JsonText::EndArray() {
+    --_depth;
+    if (_inlineDepth == _depth + 1) {
+        _inlineDepth = 0;
+    } else if (!_first) {
+        NewLine();
+    }
+    _text += ']';
+    _first = false;
+}
+
+void JsonText::BeginInlineArray() {
+    BeginArray();
+    if (_inlineDepth == 0) {
+        _inlineDepth = _depth;
+    }
+}
+
+void JsonText::Name(std::string_view name) {
+    BeforeValue();
+    Quote(name);
+    _text += ": ";
+    _afterName = true;
+}
+
+void JsonText::String(std::string_view text) {
+    BeforeValue();
+    Quote(text);
+}
+
+void JsonText::Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    quoted += escaped;
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    quoted += '"';
+    _text += quoted;
+}
+
+void JsonText::Append(const char* begin, const char* end) {
+    BeforeValue();
+    _text.append(begin, end);
+}
+
+// std::to_chars writes the shortest text that reads back as the same value, without an exponent
+// where that is shorter: 720, 0.1, -220.
+void JsonText::Number(double value) {
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    Append(buffer, written.ptr);
+}
+
+void JsonText::Float(float value) {
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    Append(buffer, written.ptr);
+}
+
+void JsonText::Boolean(bool value) {
+    BeforeValue();
+    _text += value ? "true" : "false";
+}
+
+void JsonText::Null() {
+    BeforeValue();
+    _text += "null";
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include "platform/scenes/SceneReadContext.h"
+
+#include <utility>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/resources/JsonValue.h"
+
+namespace Engine {
+
+SceneReadContext::SceneReadContext(World& world, std::string fileName)
+    : _world(world), _fileName(std::move(fileName)) {}
+
+void SceneReadContext::Push(std::string_view member) {
+    _path.emplace_back(member);
+}
+
+void SceneReadContext::Push(std::size_t index) {
+    _path.push_back("[" + std::to_string(index) + "]");
+}
+
+void SceneReadContext::Pop() {
+    _path.pop_back();
+}
+
+std::string SceneReadContext::Path() const {
+    std::string path;
+    for (const std::string& step : _path) {
+        if (!path.empty() && step.front() != '[') {
+            path += '.';
+        }
+        path += step;
+    }
+    return path;
+}
+
+void SceneReadContext::Error(std::string_view problem) {
+    const std::string path = Path();
+    _errors.push_back(_fileName + ": " + (path.empty() ? std::string() : path + ": ") +
+                      std::string(problem));
+}
+
+void SceneReadContext::TypeError(std::string_view expected, const JsonValue& found) {
+    Error("expected " + std::string(expected) + ", found " + std::string(found.KindName()));
+}
+
+const Color* SceneReadContext::FindColor(std::string_view name) const {
+    for (std::size_t i = _colors.size(); i-- > 0;) {
+        if (_colors[i].first == name) {
+            return &_colors[i].second;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The children of `parent` (or the scene's roots) named `name`.
+std::vector<SceneObject*> Named(World& world, SceneObject* parent, std::string_view name) {
+    std::vector<SceneObject*> found;
+    if (parent != nullptr) {
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            if (parent->ChildAt(i).Name() == name) {
+                found.push_back(&parent->ChildAt(i));
+            }
+        }
+        return found;
+    }
+    Scene& scene = world.ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        if (scene.RootAt(i).Name() == name) {
+            found.push_back(&scene.RootAt(i));
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+SceneObject* SceneReadContext::Resolve(std::string_view path) {
+    if (path == ".") {
+        if (_root == nullptr) {
+            Error("'.' names the file's root, and a scene has none");
+        }
+        return _root;
+    }
+    SceneObject* at = _root;
+    std::string_view rest = path;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        const std::vector<SceneObject*> found = Named(_world, at, step);
+        if (found.size() != 1) {
+            Error("'" + std::string(path) + "' names " +
+                  (found.empty() ? "no object" : "more than one object") + " of the file");
+            return nullptr;
+        }
+        at = found.front();
+        if (slash == std::string_view::npos) {
+            return at;
+        }
+        rest = rest.substr(slash + 1);
+    }
+}
+
+void SceneReadContext::Later(std::function<void()> resolve) {
+    _deferred.emplace_back(_path, std::move(resolve));
+}
+
+void SceneReadContext::RunDeferred() {
+    const std::vector<std::string> path = std::move(_path);
+    // A deferred step may queue more (a handle inside a list); run until none is left.
+    for (std::size_t i = 0; i < _deferred.size(); ++i) {
+        _path = _deferred[i].first;
+        auto resolve = std::move(_deferred[i].second);
+        resolve();
+    }
+    _deferred.clear();
+    _path = path;
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace Engine {
+
+class JsonValue;
+class SceneObject;
+class World;
+
+// What reading one scene file knows as it goes: the file's name and where in it the reader is
+// (the path of the field, "objects[2].components[0].fontSize"), the errors so far, the named
+// colours, and the references to resolve once every object of the file exists.
+class SceneReadContext {
+public:
+    SceneReadContext(World& world, std::string fileName);
+
+    World& GetWorld() const { return _world; }
+    const std::string& FileName() const { return _fileName; }
+
+    // Steps into a member or an element for the errors' paths.
+    void Push(std::string_view member);
+    void Push(std::size_t index);
+    void Pop();
+    std::string Path() const;
+
+    // "<file>: <path>: <problem>".
+    void Error(std::string_view problem);
+    void TypeError(std::string_view expected, const JsonValue& found);
+    // An error of another file, already naming it.
+    void AddError(std::string error) { _errors.push_back(std::move(error)); }
+    const std::vector<std::string>& Errors() const { return _errors; }
+
+    // Named colours; a name given again, deeper in an include, overrides.
+    void AddColor(std::string name, Color color) { _colors.emplace_back(std::move(name), color); }
+    const Color* FindColor(std::string_view name) const;
+    std::size_t ColorCount() const { return _colors.size(); }
+    void DropColorsAfter(std::size_t count) { _colors.resize(count); }
+
+    // The object that handle paths start from; the file's root, or a scene's roots when null.
+    void SetRoot(SceneObject* root) { _root = root; }
+    SceneObject* Root() const { return _root; }
+    // The object a path names, or nullptr with an error (no such object, or more than one).
+    SceneObject* Resolve(std::string_view path);
+    // Deferred until every object exists; each runs with the path it was queued at.
+    void Later(std::function<void()> resolve);
+    void RunDeferred();
+
+private:
+    World& _world;
+    std::string _fileName;
+    std::vector<std::string> _path;
+    std::vector<std::string> _errors;
+    std::vector<std::pair<std::string, Color>> _colors;
+    SceneObject* _root = nullptr;
+    std::vector<std::pair<std::vector<std::string>, std::function<void()>>> _deferred;
+};
+
+}  // namespace Engine
