@@ -26,13 +26,17 @@ std::optional<Fighter::PunchZone> ParseZone(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> ParsePositive(std::string_view text) {
+std::optional<int> ParseAtLeast(std::string_view text, int least) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+    if (error != std::errc() || end != text.data() + text.size() || value < least) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<int> ParsePositive(std::string_view text) {
+    return ParseAtLeast(text, 1);
 }
 
 }  // namespace
@@ -128,6 +132,16 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             }
             options.frames = *frames;
             framesGiven = true;
+        } else if (argument == "--dump-scene") {
+            const auto text = value();
+            const auto index = text ? ParseAtLeast(*text, 0) : std::nullopt;
+            if (!index) {
+                result.error =
+                    "--dump-scene: expected a scene's build index (0 or more)" +
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
+                return result;
+            }
+            options.dumpScene = *index;
         } else if (argument == "--lang") {
             const auto text = value();
             BaseModule::Localization::SystemLanguage language{};
@@ -183,6 +197,8 @@ std::string Usage() {
            "  --lang LANG         the language of the texts, in place of the system's: ru, en, or "
            "a\n"
            "                      language name such as Russian, Ukrainian or German\n"
+           "  --dump-scene N      print scene N's objects, components and field values as JSON\n"
+           "                      (the scene as its files give it, before it runs) and exit\n"
            "  --help              this text\n";
 }
 

@@ -31,6 +31,8 @@ struct Options {
     int frames = 1;
     // In place of the system locale's language: a code ("ru", "en") or a language name ("German").
     std::optional<std::string> language;
+    // Print this scene's objects, components and field values as JSON, and exit.
+    std::optional<int> dumpScene;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/SceneDump.h"
 #include "app/WindowModule.h"
 #include "base/localization/DeviceLanguage.h"
 #include "game/scenes/CoreAssets.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     if (const std::string broken = CoreAssets::Check(); !broken.empty()) {
         std::cerr << "boxing: " << broken << "\n";
         return 1;
+    }
+    if (options.dumpScene) {
+        return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);
     }
     if (options.screenshot) {
         return Host::RunScreenshotModule(options, std::cout, std::cerr);

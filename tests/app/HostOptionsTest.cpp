@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,27 @@ TEST_P(BadArgumentsTest, TheErrorNamesTheArgument) {
     EXPECT_NE(parsed.error.find(GetParam().named), std::string::npos) << parsed.error;
 }
 
+// "--fights 0" -> fights_0: the arguments themselves, readable and the same on every run.
+std::string BadArgumentsName(const ::testing::TestParamInfo<BadArguments>& info) {
+    std::string name;
+    for (const std::string& argument : info.param.arguments) {
+        for (const char c : argument) {
+            if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                name += c;
+            } else if (!name.empty() && name.back() != '_') {
+                name += '_';
+            }
+        }
+        if (!name.empty() && name.back() != '_') {
+            name += '_';
+        }
+    }
+    while (!name.empty() && name.back() == '_') {
+        name.pop_back();
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
                          ::testing::Values(BadArguments{{"--fights", "0"}, "--fights"},
                                            BadArguments{{"--fights", "two"}, "'two'"},
@@ -58,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
                                            BadArguments{{"--data-dir"}, "--data-dir"},
                                            BadArguments{{"--lang", "klingon"}, "'klingon'"},
                                            BadArguments{{"--lang"}, "--lang"},
+                                           BadArguments{{"--dump-scene", "-1"}, "'-1'"},
+                                           BadArguments{{"--dump-scene"}, "--dump-scene"},
                                            BadArguments{{"--jump"}, "'--jump'"},
-                                           BadArguments{{"--gallery", "--trace"}, "--gallery"}));
+                                           BadArguments{{"--gallery", "--trace"}, "--gallery"}),
+                         BadArgumentsName);
 
 TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
@@ -69,6 +95,12 @@ TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
         EXPECT_TRUE(parsed.options.gallery);
     }
     EXPECT_FALSE(ParseOptions({"--headless"}).options.gallery);
+}
+
+TEST(HostOptionsTest, DumpSceneTakesABuildIndex) {
+    const ParseResult parsed = ParseOptions({"--dump-scene", "0"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(parsed.options.dumpScene, 0);
 }
 
 TEST(HostOptionsTest, EchoedArgumentsAreQuotedAndShortened) {

@@ -1,5 +1,9 @@
 #include "game/scenes/CoreAssets.h"
 
+#include <vector>
+
+#include "game/scenes/MainScene.h"
+
 #include "platform/animation/AnimatorController.h"
 
 namespace CoreAssets {
@@ -10,6 +14,9 @@ std::string Check() {
         if (!Engine::AnimatorController::Load(asset, error)) {
             return error;
         }
+    }
+    if (const std::vector<std::string> errors = MainScene::Check(); !errors.empty()) {
+        return errors.front();
     }
     return {};
 }

@@ -14,8 +14,9 @@ inline constexpr std::string_view Hud = "animators/hud.json";
 
 inline constexpr std::string_view All[] = {FightController, Fighter, Hud};
 
-// Loads each of them: "" when all load, else the error of the first that does not, naming its
-// file and field. For the host, to stop the start with one line instead of a fight that hangs.
+// Loads each of them, then reads scene 0's files: "" when all is well, else the first error,
+// naming its file and field. For the host, to stop the start with one line instead of a fight that
+// hangs.
 std::string Check();
 
 }  // namespace CoreAssets

@@ -2,6 +2,7 @@
 
 #include "game/scenes/GameComponents.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneFile.h"
 #include "statistics/Statistic.h"
@@ -18,6 +19,13 @@ std::vector<std::string> Read(Engine::World& world) {
         statistic->appsFlyerIosAppId = BOXING_APPSFLYER_IOS_APP_ID;
     }
     return errors;
+}
+
+std::vector<std::string> Check() {
+    RegisterGameComponents();
+    Engine::World scratch;
+    Engine::SceneObject& holder = scratch.Template("scene check", [](Engine::SceneObject&) {});
+    return Engine::LoadSceneFile(scratch, File, &holder);
 }
 
 void Build(Engine::World& world) {

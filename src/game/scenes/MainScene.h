@@ -22,7 +22,9 @@ inline constexpr std::string_view File = "scenes/main.json";
 
 // Reads the scene into the scene being built; the errors of its files, each naming file and field.
 std::vector<std::string> Read(Engine::World& world);
-// The same, writing the errors to the log.
+// The errors of the scene's files, read into a scratch world that never runs them.
+std::vector<std::string> Check();
+// The same as Read, writing the errors to the log.
 void Build(Engine::World& world);
 // Registers scene 0 with the world.
 void Register(Engine::World& world);

@@ -50,11 +50,10 @@ void ReadSpecialValue(const JsonValue& json, std::shared_ptr<const AnimatorContr
         context.TypeError("the path of an animator file", json);
         return;
     }
-    std::string error;
-    value = AnimatorController::Load(*path, error);
-    if (!value) {
-        context.Error(error);
-    }
+    // A machine that does not load is the machine file's fault, not the scene's: the loader
+    // says so in the log, and the animator plays nothing (the core machines are checked at
+    // start-up on their own).
+    value = AnimatorController::Load(*path);
 }
 
 namespace {

@@ -355,11 +355,12 @@ private:
 }  // namespace
 
 std::vector<std::string> ReadSceneText(World& world, std::string_view text,
-                                       std::string_view fileName) {
+                                       std::string_view fileName, SceneObject* under) {
     FileReader reader(world, std::string(fileName));
+    reader.Context().SetRoot(under);
     std::optional<JsonValue> document;
     if (const JsonValue* objects = reader.Open(text, document)) {
-        reader.ReadObjects(*objects, nullptr, "objects");
+        reader.ReadObjects(*objects, under, "objects");
     }
     return reader.Finish();
 }
@@ -386,13 +387,14 @@ std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::
     return reader.Finish();
 }
 
-std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath) {
+std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
+                                       SceneObject* under) {
     const std::optional<std::string> text = Assets::ReadText(assetPath);
     if (!text) {
         return {std::string(assetPath) + ": cannot read the file " +
                 Assets::PathOf(assetPath).string()};
     }
-    return ReadSceneText(world, *text, assetPath);
+    return ReadSceneText(world, *text, assetPath, under);
 }
 
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
@@ -458,8 +460,12 @@ void WriteLayout(JsonText& text, const UI::RectTransform& rect) {
 // 25 degrees comes back as 25 and not 24.999998.
 Vector3 ReadableEuler(Quaternion rotation) {
     const Vector3 euler = rotation.EulerAngles();
+    // Within (-180, 180]: a half turn reads as 180, as a person writes it.
     auto round = [](float degrees) {
-        const float rounded = std::round(degrees * 10000.0f) / 10000.0f;
+        float rounded = std::round(degrees * 10000.0f) / 10000.0f;
+        if (rounded <= -180.0f) {
+            rounded += 360.0f;
+        }
         return rounded == 0.0f ? 0.0f : rounded;
     };
     return {round(euler.x), round(euler.y), round(euler.z)};
@@ -536,6 +542,20 @@ std::string WriteSceneText(World& world, const Scene& scene, bool skipDefaults) 
     text.BeginArray();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
         WriteObject(context, scene.RootAt(i), skipDefaults);
+    }
+    text.EndArray();
+    text.EndObject();
+    return text.Text() + "\n";
+}
+
+std::string WriteChildrenText(World& world, const SceneObject& parent, bool skipDefaults) {
+    SceneWriteContext context(world, &parent);
+    JsonText& text = context.Text();
+    text.BeginObject();
+    text.Name("objects");
+    text.BeginArray();
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        WriteObject(context, parent.ChildAt(i), skipDefaults);
     }
     text.EndArray();
     text.EndObject();

@@ -39,15 +39,17 @@ class World;
 // object are errors. Reading goes on after an error, so that one pass reports them all.
 
 // Reads scene-file text (named `fileName` in errors) into the scene being built: its objects
-// become roots. Nothing else is read: the text is all the input.
+// become roots, or children of `under` when given (a template, to check a file without running
+// it). Nothing else is read: the text is all the input.
 std::vector<std::string> ReadSceneText(World& world, std::string_view text,
-                                       std::string_view fileName);
+                                       std::string_view fileName, SceneObject* under = nullptr);
 // The same for a template file, into `root`.
 std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::string_view text,
                                           std::string_view fileName);
 
 // The scene file at `assetPath` ("scenes/main.json") into the scene being built.
-std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath);
+std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
+                                       SceneObject* under = nullptr);
 // The template of the file at `assetPath`, read once per world and kept under that path; null
 // when the file cannot be read at all.
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
@@ -57,5 +59,8 @@ SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
 // component has anyway are left out (for files); without, every field is there (for a dump).
 std::string WriteSceneText(World& world, const Scene& scene, bool skipDefaults);
 std::string WriteTemplateText(World& world, const SceneObject& root, bool skipDefaults);
+// The children of `parent` as the objects of a scene file, paths starting below it: a scene read
+// with ReadSceneText under a holder.
+std::string WriteChildrenText(World& world, const SceneObject& parent, bool skipDefaults);
 
 }  // namespace Engine

@@ -1,0 +1,255 @@
+#include "platform/scenes/SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/World.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/scenes/ComponentRegistration.h"
+#include "platform/scenes/EngineComponents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Engine {
+namespace {
+
+// A component with a field of every kind a scene file gives.
+class Probe : public ComponentOf<Probe> {
+public:
+    struct Entry {
+        int weight = 0;
+        Handle<SceneObject> object;
+        template <class V>
+        void Fields(V& v) {
+            v.Field("weight", weight);
+            v.Field("object", object);
+        }
+    };
+
+    int count = 0;
+    float speed = 0.0f;
+    std::string title;
+    Color tint;
+    Vector2 offset;
+    Handle<SceneObject> target;
+    Handle<UI::TextLabel> label;
+    std::vector<Handle<SceneObject>> targets;
+    std::vector<Entry> entries;
+    Event<Probe> onDone;
+    int pokes = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("count", count);
+        v.Field("speed", speed);
+        v.Field("title", title);
+        v.Field("tint", tint);
+        v.Field("offset", offset);
+        v.Field("target", target);
+        v.Field("label", label);
+        v.Field("targets", targets);
+        v.Field("entries", entries);
+        v.Field("onDone", onDone);
+    }
+
+    void Poke() { ++pokes; }
+    void Done() { onDone.Raise(); }
+};
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    SceneFileTest() {
+        RegisterEngineComponents();
+        RegisterComponent<Probe>("Probe");
+        RegisterOperation<&Probe::Poke>("Poke");
+    }
+
+    // Reads `text` as a scene file while scene 0 is built, and keeps the errors.
+    std::vector<std::string> Read(const std::string& text) {
+        std::vector<std::string> errors;
+        world.RegisterScene(0, [&](World& w) { errors = ReadSceneText(w, text, "test.json"); });
+        world.LoadScene(0);
+        return errors;
+    }
+
+    SceneObject& Object(std::string_view path) {
+        Scene& scene = world.ActiveScene();
+        const std::size_t slash = path.find('/');
+        for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+            if (scene.RootAt(i).Name() == path.substr(0, slash)) {
+                return slash == std::string_view::npos
+                           ? scene.RootAt(i)
+                           : *scene.RootAt(i).Find(path.substr(slash + 1));
+            }
+        }
+        throw std::runtime_error("no object " + std::string(path));
+    }
+
+    World world;
+};
+
+TEST_F(SceneFileTest, AFileGivesEveryKindOfField) {
+    const std::vector<std::string> errors = Read(R"({
+      "colors": {"Accent": [0.85, 0.25, 0.15, 1]},
+      "objects": [
+        {"name": "Panel", "position": [1, 2, 3],
+         "layout": {"anchor": "top", "position": [0, -220], "size": [700, 80]},
+         "components": [
+           {"type": "Probe", "count": 3, "speed": 2.5, "title": "Round", "tint": "Accent",
+            "offset": [4, 5], "target": "Panel/Child", "label": "Panel/Child",
+            "targets": ["Panel", "Other"], "entries": [{"weight": 7, "object": "Other"}],
+            "onDone": [{"target": "Other", "operation": "Poke"}]}],
+         "children": [
+           {"name": "Child", "active": false,
+            "components": [{"type": "TextLabel", "text": "HIT!", "enabled": false}]}]},
+        {"name": "Other", "rotation": [0, 180, 0], "components": [{"type": "Probe"}]}
+      ]})");
+    ASSERT_EQ(errors, std::vector<std::string>{});
+
+    SceneObject& panel = Object("Panel");
+    const Probe& probe = *panel.GetComponent<Probe>();
+    EXPECT_EQ(probe.count, 3);
+    EXPECT_EQ(probe.speed, 2.5f);
+    EXPECT_EQ(probe.title, "Round");
+    EXPECT_EQ(probe.tint, (Color{0.85f, 0.25f, 0.15f, 1.0f}));
+    EXPECT_EQ(probe.offset, (Vector2{4.0f, 5.0f}));
+    EXPECT_EQ(probe.target.Get(), &Object("Panel/Child"));
+    EXPECT_EQ(probe.label.Get(), Object("Panel/Child").GetComponent<UI::TextLabel>().Get());
+    EXPECT_EQ(probe.targets, (std::vector<Handle<SceneObject>>{panel.Self(), Object("Other").Self()}));
+    ASSERT_EQ(probe.entries.size(), 1u);
+    EXPECT_EQ(probe.entries[0].weight, 7);
+    EXPECT_EQ(probe.entries[0].object.Get(), &Object("Other"));
+
+    const UI::RectTransform& rect = *panel.GetComponent<UI::RectTransform>();
+    EXPECT_EQ(rect.AnchorMin(), (Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(rect.AnchorMax(), (Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{0.0f, -220.0f}));
+    EXPECT_EQ(rect.SizeDelta(), (Vector2{700.0f, 80.0f}));
+    EXPECT_EQ(panel.GetTransform().LocalPosition().z, 3.0f);
+    EXPECT_EQ(Object("Other").GetTransform().LocalRotation(), Quaternion::Euler(0, 180, 0));
+    EXPECT_FALSE(Object("Panel/Child").ActiveSelf());
+    EXPECT_FALSE(Object("Panel/Child").GetComponent<UI::TextLabel>()->Enabled());
+    EXPECT_EQ(Object("Panel/Child").GetComponent<UI::TextLabel>()->Text(), "HIT!");
+
+    panel.GetComponent<Probe>()->Done();
+    EXPECT_EQ(Object("Other").GetComponent<Probe>()->pokes, 1) << "the bound listener runs";
+}
+
+TEST_F(SceneFileTest, WritingAndReadingAgree) {
+    std::vector<std::string> errors;
+    SceneObject* original = LoadTemplateFile(world, "scenes/fighter_body.json", errors);
+    // The body's own file is a list of parts, not a template: a one-object template is made from
+    // it instead, with its parts as children.
+    ASSERT_NE(original, nullptr);
+    EXPECT_FALSE(errors.empty()) << "a list of seven parts is not a template";
+
+    const std::string text = R"({"objects": [{"name": "Root", "include": "scenes/fighter_body.json",
+        "components": [{"type": "Probe", "target": "Torso", "tint": [0.1, 0.2, 0.3, 1],
+                        "entries": [{"weight": 2, "object": "."}],
+                        "onDone": [{"target": ".", "operation": "Poke"}]}]}]})";
+    SceneObject& first = world.Template("first", [](SceneObject&) {});
+    ASSERT_EQ(ReadTemplateText(world, first, text, "first.json"), std::vector<std::string>{});
+    const std::string written = WriteTemplateText(world, first, false);
+
+    SceneObject& second = world.Template("second", [](SceneObject&) {});
+    ASSERT_EQ(ReadTemplateText(world, second, written, "second.json"),
+              std::vector<std::string>{});
+    EXPECT_EQ(WriteTemplateText(world, second, false), written);
+    EXPECT_EQ(second.GetComponent<Probe>()->target.Get(), second.Find("Torso"));
+    EXPECT_EQ(second.GetComponent<Probe>()->onDone.BoundListenerCount(), 1u);
+    // Left out when equal to a new component's, so that a file says only what it sets.
+    EXPECT_EQ(WriteTemplateText(world, second, true).find("\"speed\""), std::string::npos);
+    EXPECT_NE(written.find("\"speed\""), std::string::npos);
+}
+
+struct BrokenFile {
+    const char* name;
+    const char* text;
+    // The first error, or how it starts.
+    const char* error;
+};
+
+class BrokenSceneFileTest : public SceneFileTest,
+                            public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(BrokenSceneFileTest, IsRefusedWithTheFileAndThePathOfTheField) {
+    const std::vector<std::string> errors = Read(GetParam().text);
+    ASSERT_FALSE(errors.empty());
+    // The reader's own words, or the start of them where they go on with a file system path or
+    // the JSON parser's account.
+    EXPECT_TRUE(errors.front().starts_with(GetParam().error))
+        << errors.front() << "\n  does not start with\n" << GetParam().error;
+}
+
+const BrokenFile BrokenFiles[] = {
+    {"NotJson", "{\"objects\": [", "test.json: not valid JSON: "},
+    {"NotAnObject", "[]", "test.json: expected an object with \"objects\", found an array"},
+    {"UnknownTopField", R"({"objects": [], "colour": {}})", "test.json: colour: unknown field"},
+    {"NoObjects", R"({"colors": {}})", "test.json: objects: missing: the file's list of objects"},
+    {"ObjectWithoutName", R"({"objects": [{"components": []}]})",
+     "test.json: objects[0]: expected an object with a \"name\", found an object"},
+    {"UnknownObjectField", R"({"objects": [{"name": "a", "colour": 1}]})",
+     "test.json: objects[0].colour: unknown field"},
+    {"UnknownComponentType", R"({"objects": [{"name": "a", "components": [{"type": "Imag"}]}]})",
+     "test.json: objects[0].components[0].type: no component type is named 'Imag'"},
+    {"UnknownComponentField",
+     R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "fontSzie": 3}]}]})",
+     "test.json: objects[0].components[0].fontSzie: unknown field"},
+    {"WrongTypeOfNumber",
+     R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "fontSize": "big"}]}]})",
+     "test.json: objects[0].components[0].fontSize: expected a whole number in range, found a "
+     "string"},
+    {"FractionForAWholeNumber",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
+     "test.json: objects[0].components[0].count: expected a whole number in range, found a "
+     "number"},
+    {"BooleanForAString",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "title": true}]}]})",
+     "test.json: objects[0].components[0].title: expected a string, found a boolean"},
+    {"ShortVector", R"({"objects": [{"name": "a", "layout": {"size": [1]}}]})",
+     "test.json: objects[0].layout.size: expected [x, y], found an array of 1 elements or with "
+     "something other than numbers"},
+    {"UnknownColourName",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "tint": "Acent"}]}]})",
+     "test.json: objects[0].components[0].tint: no colour is named 'Acent'"},
+    {"UnknownAnchor", R"({"objects": [{"name": "a", "layout": {"anchor": "middle"}}]})",
+     "test.json: objects[0].layout.anchor: no anchor is named 'middle'"},
+    {"DanglingReference",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "a/b"}]}]})",
+     "test.json: objects[0].components[0].target: 'a/b' names no object of the file"},
+    {"AmbiguousReference",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "b"}]},
+                     {"name": "b"}, {"name": "b"}]})",
+     "test.json: objects[0].components[0].target: 'b' names more than one object of the file"},
+    {"ReferenceToAMissingComponent",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})",
+     "test.json: objects[0].components[0].label: 'a' has no component of the field's type"},
+    {"DanglingReferenceInAList",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe",
+         "entries": [{"weight": 1}, {"object": "c"}]}]}]})",
+     "test.json: objects[0].components[0].entries[1].object: 'c' names no object of the file"},
+    {"UnknownOperation",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe",
+         "onDone": [{"target": "a", "operation": "Pook"}]}]}]})",
+     "test.json: objects[0].components[0].onDone[0]: no component of 'a' has an operation 'Pook' "
+     "that listeners may be bound to"},
+    {"MissingInclude", R"({"objects": [{"name": "a", "include": "scenes/nothing.json"}]})",
+     "test.json: objects[0].include: cannot read the file scenes/nothing.json"},
+    {"MissingTemplateFile",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe",
+         "target": {"file": "scenes/nothing.json"}}]}]})",
+     "scenes/nothing.json: cannot read the file "},
+};
+
+std::string BrokenFileName(const ::testing::TestParamInfo<BrokenFile>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneFileTest, ::testing::ValuesIn(BrokenFiles),
+                         BrokenFileName);
+
+}  // namespace
+}  // namespace Engine
