@@ -2,34 +2,57 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameComponents.h"
 #include "game/scenes/MainScene.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneFile.h"
+#include "platform/ui/Screen.h"
 
 namespace Host {
+namespace {
+
+// Thrown by the builder once the scene is written, so that the load stops before anything of the
+// scene wakes: what is printed is the scene as built, and nothing of it runs (no analytics start,
+// no window opens).
+struct Written {};
+
+}  // namespace
 
 int DumpScene(int buildIndex, std::ostream& out, std::ostream& errors) {
-    if (buildIndex != MainScene::BuildIndex) {
+    if (buildIndex != MainScene::BuildIndex && buildIndex != GalleryScene::BuildIndex) {
         errors << "boxing: --dump-scene: there is no scene " << buildIndex << "; scene "
-               << MainScene::BuildIndex << " is the game's\n";
+               << MainScene::BuildIndex << " is the game's, scene " << GalleryScene::BuildIndex
+               << " the gallery\n";
         return 2;
     }
-    // Read and written without running: no component wakes, so what is printed is the files'.
     Engine::World world;
-    Engine::SceneObject& holder = world.Template("scene dump", [](Engine::SceneObject&) {});
-    RegisterGameComponents();
-    const std::vector<std::string> problems =
-        Engine::LoadSceneFile(world, MainScene::File, &holder);
+    world.Service<Engine::UI::Screen>().SetSize(720, 1280);
+    std::vector<std::string> problems;
+    std::string text;
+    world.RegisterScene(buildIndex, [&](Engine::World& w) {
+        if (buildIndex == MainScene::BuildIndex) {
+            problems = MainScene::Read(w);
+        } else {
+            RegisterGameComponents();
+            GalleryScene::Build(w);
+        }
+        text = Engine::WriteSceneText(w, w.ActiveScene(), false);
+        throw Written{};
+    });
+    try {
+        world.LoadScene(buildIndex);
+    } catch (const Written&) {
+    }
     for (const std::string& problem : problems) {
         errors << "boxing: " << problem << "\n";
     }
     if (!problems.empty()) {
         return 1;
     }
-    out << Engine::WriteChildrenText(world, holder, false);
+    out << text;
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "base/tools/ResourceManager.h"
 #include "base/tools/camera/CameraFollower.h"
 #include "base/tools/camera/CameraResizer.h"
+#include "base/tools/ui/PageScrollRect.h"
 #include "base/tools/ui/ProgressBar.h"
 #include "base/tools/ui/UIClickHandler.h"
 #include "base/tools/ui/UIGradient.h"
@@ -38,6 +39,7 @@ void RegisterComponents() {
     Engine::RegisterComponent<Tools::ResourceManager>("ResourceManager");
     Engine::RegisterComponent<Tools::Camera::CameraFollower>("CameraFollower");
     Engine::RegisterComponent<Tools::Camera::CameraResizer>("CameraResizer");
+    Engine::RegisterComponent<Tools::UI::PageScrollRect>("PageScrollRect");
     Engine::RegisterComponent<Tools::UI::ProgressBar>("ProgressBar");
     Engine::RegisterComponent<Tools::UI::UIClickHandler>("UIClickHandler");
     Engine::RegisterComponent<Tools::UI::UIGradient>("UIGradient");

@@ -40,6 +40,14 @@ TEST(SceneDumpTest, SceneZeroIsPrintedAsAFileThatReadsBackTheSame) {
     EXPECT_FALSE(std::getline(again, line)) << "goes on after the dump's end";
 }
 
+TEST(SceneDumpTest, TheGalleryIsPrintedToo) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    ASSERT_EQ(DumpScene(1, out, errors), 0) << errors.str();
+    EXPECT_NE(out.str().find("\"objects\""), std::string::npos);
+    EXPECT_EQ(out.str().find("unregistered"), std::string::npos) << "every component is named";
+}
+
 TEST(SceneDumpTest, AnUnknownSceneIsAnError) {
     std::ostringstream out;
     std::ostringstream errors;

@@ -9,6 +9,12 @@
 #include "game/fight/FighterIdleSMB.h"
 #include "game/fight/GameController.h"
 #include "game/fight/ZoneIconView.h"
+#include "game/gallery/GalleryExit.h"
+#include "game/gallery/MeshTint.h"
+#include "game/gallery/PageVisibility.h"
+#include "game/gallery/PoolRain.h"
+#include "game/gallery/RowLayout.h"
+#include "game/gallery/SmallToolsPanel.h"
 #include "game/scenes/DeferredActivation.h"
 #include "game/screens/AnimatedElement.h"
 #include "game/screens/ApplicationController.h"
@@ -36,4 +42,10 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<GameWindow>("GameWindow");
     Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
     Engine::RegisterComponent<Statistics::Statistic>("Statistic");
+    Engine::RegisterComponent<Gallery::GalleryExit>("GalleryExit");
+    Engine::RegisterComponent<Gallery::MeshTint>("MeshTint");
+    Engine::RegisterComponent<Gallery::PageVisibility>("PageVisibility");
+    Engine::RegisterComponent<Gallery::PoolRain>("PoolRain");
+    Engine::RegisterComponent<Gallery::RowLayout>("RowLayout");
+    Engine::RegisterComponent<Gallery::SmallToolsPanel>("SmallToolsPanel");
 }
