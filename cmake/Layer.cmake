@@ -54,5 +54,7 @@ function(boxing_test_program name sources deps)
   if(DEFINED BOXING_TEST_ENVIRONMENT_${name})
     list(APPEND properties ENVIRONMENT "${BOXING_TEST_ENVIRONMENT_${name}}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # NO_PRETTY_VALUES: ctest names are the test names, not the parameter's bytes, which change from
+  # run to run; every parameterized test names its cases with a name generator instead.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
 endfunction()

@@ -8,6 +8,8 @@
 #include "base/localization/LocalizationManager.h"
 #include "base/localization/SystemLanguage.h"
 
+#include "support/CaseName.h"
+
 namespace BaseModule::Localization {
 namespace {
 
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified, "en"},
                       DeviceCase{"zh-Hans-HK", SystemLanguage::ChineseSimplified, "en"},
                       DeviceCase{"zh_TW", SystemLanguage::ChineseTraditional, "en"},
-                      DeviceCase{"zh_MO.UTF-8", SystemLanguage::ChineseTraditional, "en"}));
+                      DeviceCase{"zh_MO.UTF-8", SystemLanguage::ChineseTraditional, "en"}),
+    [](const auto& row) { return ::Testing::CaseName(row.param.code); });
 
 TEST(LanguageTest, TheEnumerationKeepsItsNumbers) {
     EXPECT_EQ(static_cast<int>(SystemLanguage::Belarusian), 3);

@@ -11,6 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 
+#include "support/CaseName.h"
+
 namespace BaseModule::Windows {
 namespace {
 
@@ -366,7 +368,9 @@ TEST_P(BackKeyWithOneWindow, QuitsOnlyWhenAllowed) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Show 1"})) << "the window is not asked";
 }
 
-INSTANTIATE_TEST_SUITE_P(CanExit, BackKeyWithOneWindow, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CanExit, BackKeyWithOneWindow, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "CanExit" : "CannotExit");
+});
 
 TEST_F(WindowsManagerTest, BackKeyActsOnTheTopWindowOnly) {
     Load(true);

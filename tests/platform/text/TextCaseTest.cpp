@@ -5,6 +5,8 @@
 
 #include "platform/text/TextCase.h"
 
+#include "support/CaseName.h"
+
 namespace Engine {
 namespace {
 
@@ -34,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UpperCase{"straße", "de", "STRASSE"},
                       // The language's own rules: Turkish dotted i.
                       UpperCase{"istanbul", "tr", "İSTANBUL"},
-                      UpperCase{"istanbul", "", "ISTANBUL"}, UpperCase{"", "", ""}));
+                      UpperCase{"istanbul", "", "ISTANBUL"}, UpperCase{"", "", ""}),
+    // The case's place and language ("4_tr"): the texts themselves are not ASCII.
+    [](const auto& row) {
+        return std::to_string(row.index) + "_" + Testing::CaseName(row.param.language);
+    });
 
 TEST(TextCaseTest, GivesTheLowerCaseToo) {
     EXPECT_EQ(ToLower("ПРИВЕТ, Coin"), "привет, coin");
