@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -97,13 +99,34 @@ void ReadLayout(const JsonValue& json, SceneObject& object, SceneReadContext& co
     rect.SetAnchoredPosition(layout.position.value_or(Vector2::Zero()));
 }
 
+// Scene files as read, by asset path: they do not change while the game runs, and scene 0 is read
+// afresh for every fight. A file that cannot be read or parsed is not kept.
+std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string& error) {
+    static std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> parsed;
+    if (const auto found = parsed.find(path); found != parsed.end()) {
+        return found->second;
+    }
+    const std::optional<std::string> text = Assets::ReadText(path);
+    if (!text) {
+        error = std::string(path) + ": cannot read the file " + Assets::PathOf(path).string();
+        return nullptr;
+    }
+    JsonReadResult read = ReadJson(*text, path);
+    if (!read.document) {
+        error = read.error;
+        return nullptr;
+    }
+    auto document = std::make_shared<const JsonValue>(std::move(*read.document));
+    parsed.emplace(std::string(path), document);
+    return document;
+}
+
 class FileReader {
 public:
     FileReader(World& world, std::string fileName) : _context(world, std::move(fileName)) {}
 
     SceneReadContext& Context() { return _context; }
 
-    // The document's colours and object list, or nothing with the error said.
     const JsonValue* Open(std::string_view text, std::optional<JsonValue>& document) {
         JsonReadResult read = ReadJson(text, _context.FileName());
         if (!read.document) {
@@ -111,21 +134,37 @@ public:
             return nullptr;
         }
         document = std::move(read.document);
-        if (document->GetKind() != JsonValue::Kind::Object) {
-            _context.TypeError("an object with \"objects\"", *document);
+        return Open(*document);
+    }
+
+    // The asset's document (kept in `document` while it is read), or nothing with the error said.
+    const JsonValue* OpenAsset(std::shared_ptr<const JsonValue>& document) {
+        std::string error;
+        document = ParsedAsset(_context.FileName(), error);
+        if (!document) {
+            _errors.push_back(error);
             return nullptr;
         }
-        for (const std::string& name : document->MemberNames()) {
+        return Open(*document);
+    }
+
+    // The document's colours and object list, or nothing with the error said.
+    const JsonValue* Open(const JsonValue& document) {
+        if (document.GetKind() != JsonValue::Kind::Object) {
+            _context.TypeError("an object with \"objects\"", document);
+            return nullptr;
+        }
+        for (const std::string& name : document.MemberNames()) {
             if (name != "colors" && name != "objects") {
                 _context.Push(name);
                 _context.Error("unknown field");
                 _context.Pop();
             }
         }
-        if (const JsonValue* colors = document->Member("colors")) {
+        if (const JsonValue* colors = document.Member("colors")) {
             ReadColors(*colors);
         }
-        const JsonValue* objects = document->Member("objects");
+        const JsonValue* objects = document.Member("objects");
         if (objects == nullptr || objects->GetKind() != JsonValue::Kind::Array) {
             _context.Push("objects");
             if (objects == nullptr) {
@@ -311,23 +350,28 @@ public:
 
     void IncludeFile(const std::string& path, const JsonValue* colors, SceneObject* parent,
                      SceneObject* root) {
-        const std::optional<std::string> text = Assets::ReadText(path);
-        if (!text) {
-            _context.Error("cannot read the file " + path);
+        std::string error;
+        const std::shared_ptr<const JsonValue> document = ParsedAsset(path, error);
+        if (!document) {
+            // A file that is not there is this file's fault; one that is not JSON, its own.
+            if (!Assets::ReadText(path)) {
+                _context.Error("cannot read the file " + path);
+            } else {
+                _errors.push_back(std::move(error));
+            }
             return;
         }
         FileReader included(_context.GetWorld(), path);
         included._context.SetRoot(root);
-        std::optional<JsonValue> document;
-        const JsonValue* objects = included.Open(*text, document);
+        const JsonValue* objects = included.Open(*document);
         if (colors != nullptr) {
             included.ReadColors(*colors);
         }
         if (objects != nullptr) {
             included.ReadObjects(*objects, parent, "objects");
         }
-        for (std::string& error : included.Finish()) {
-            _errors.push_back(std::move(error));
+        for (std::string& problem : included.Finish()) {
+            _errors.push_back(std::move(problem));
         }
     }
 
@@ -365,50 +409,58 @@ std::vector<std::string> ReadSceneText(World& world, std::string_view text,
     return reader.Finish();
 }
 
+namespace {
+
+// The one object of a template file's document into `root`.
+void ReadTemplateObject(FileReader& reader, const JsonValue* objects, SceneObject& root) {
+    if (objects == nullptr) {
+        return;
+    }
+    reader.Context().Push("objects");
+    if (objects->Elements().size() != 1) {
+        reader.Context().Error("a template file has exactly one object, its root; found " +
+                               std::to_string(objects->Elements().size()));
+    } else {
+        reader.Context().Push(std::size_t{0});
+        reader.ReadObject(objects->Elements()[0], root);
+        reader.Context().Pop();
+    }
+    reader.Context().Pop();
+}
+
+}  // namespace
+
 std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::string_view text,
                                           std::string_view fileName) {
     FileReader reader(world, std::string(fileName));
     reader.Context().SetRoot(&root);
     std::optional<JsonValue> document;
-    if (const JsonValue* objects = reader.Open(text, document)) {
-        if (objects->Elements().size() != 1) {
-            reader.Context().Push("objects");
-            reader.Context().Error("a template file has exactly one object, its root; found " +
-                                   std::to_string(objects->Elements().size()));
-            reader.Context().Pop();
-        } else {
-            reader.Context().Push("objects");
-            reader.Context().Push(std::size_t{0});
-            reader.ReadObject(objects->Elements()[0], root);
-            reader.Context().Pop();
-            reader.Context().Pop();
-        }
-    }
+    ReadTemplateObject(reader, reader.Open(text, document), root);
     return reader.Finish();
 }
 
 std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
                                        SceneObject* under) {
-    const std::optional<std::string> text = Assets::ReadText(assetPath);
-    if (!text) {
-        return {std::string(assetPath) + ": cannot read the file " +
-                Assets::PathOf(assetPath).string()};
+    FileReader reader(world, std::string(assetPath));
+    reader.Context().SetRoot(under);
+    std::shared_ptr<const JsonValue> document;
+    if (const JsonValue* objects = reader.OpenAsset(document)) {
+        reader.ReadObjects(*objects, under, "objects");
     }
-    return ReadSceneText(world, *text, assetPath, under);
+    return reader.Finish();
 }
 
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
                               std::vector<std::string>& errors) {
     bool readable = true;
     SceneObject& root = world.Template(assetPath, [&](SceneObject& made) {
-        const std::optional<std::string> text = Assets::ReadText(assetPath);
-        if (!text) {
-            readable = false;
-            errors.push_back(std::string(assetPath) + ": cannot read the file " +
-                             Assets::PathOf(assetPath).string());
-            return;
-        }
-        for (std::string& error : ReadTemplateText(world, made, *text, assetPath)) {
+        FileReader reader(world, std::string(assetPath));
+        reader.Context().SetRoot(&made);
+        std::shared_ptr<const JsonValue> document;
+        const JsonValue* objects = reader.OpenAsset(document);
+        readable = document != nullptr;
+        ReadTemplateObject(reader, objects, made);
+        for (std::string& error : reader.Finish()) {
             errors.push_back(std::move(error));
         }
     });
