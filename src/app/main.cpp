@@ -8,6 +8,7 @@
 #include "app/WindowModule.h"
 #include "base/localization/DeviceLanguage.h"
 #include "game/scenes/CoreAssets.h"
+#include "game/scenes/GalleryScene.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -28,6 +29,12 @@ int main(int argc, char** argv) {
     if (const std::string broken = CoreAssets::Check(); !broken.empty()) {
         std::cerr << "boxing: " << broken << "\n";
         return 1;
+    }
+    if (options.gallery) {
+        if (const std::vector<std::string> broken = GalleryScene::Check(); !broken.empty()) {
+            std::cerr << "boxing: " << broken.front() << "\n";
+            return 1;
+        }
     }
     if (options.dumpScene) {
         return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);

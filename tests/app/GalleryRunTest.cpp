@@ -121,6 +121,10 @@ TEST_F(GalleryRunTest, ThePoolPageRainsCopiesAndTakesThemAllBackWhenLeft) {
     EXPECT_EQ(pool->WaitingCount(1), CopiesOf(*pool, 1));
 }
 
+TEST(GallerySceneFileTest, ItsFilesReadCleanly) {
+    EXPECT_EQ(GalleryScene::Check(), std::vector<std::string>{});
+}
+
 TEST(GalleryHeadlessTest, AHeadlessGalleryRunEndsOnItsOwn) {
     Engine::Testing::TemporaryFolder folder;
     Options options;
