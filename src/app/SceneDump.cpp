@@ -34,7 +34,7 @@ int DumpScene(int buildIndex, std::ostream& out, std::ostream& errors) {
     std::string text;
     world.RegisterScene(buildIndex, [&](Engine::World& w) {
         if (buildIndex == MainScene::BuildIndex) {
-            problems = MainScene::Read(w);
+            problems = MainScene::Read(w, MainScene::SettingValues::Hidden);
         } else {
             RegisterGameComponents();
             GalleryScene::Build(w);

@@ -18,9 +18,13 @@ TEST(SceneDumpTest, SceneZeroIsPrintedAsAFileThatReadsBackTheSame) {
     ASSERT_EQ(DumpScene(0, out, errors), 0) << errors.str();
     EXPECT_EQ(errors.str(), "");
     const std::string dump = out.str();
-    for (const char* expected : {"\"name\": \"Windows\"", "\"type\": \"WindowsManager\"",
-                                 "\"file\": \"scenes/game_window.json\"", "\"canExit\": true",
-                                 "\"controller\": \"animators/fighter.json\""}) {
+    for (const char* expected :
+         {"\"name\": \"Windows\"", "\"type\": \"WindowsManager\"",
+          "\"file\": \"scenes/game_window.json\"", "\"canExit\": true",
+          "\"controller\": \"animators/fighter.json\"",
+          // Where the build's settings go, never their values.
+          "\"appsFlyerDevKeyAndroid\": \"<setting>\"", "\"appsFlyerDevKeyIos\": \"<setting>\"",
+          "\"appsFlyerIosAppId\": \"<setting>\""}) {
         EXPECT_NE(dump.find(expected), std::string::npos) << expected;
     }
 

@@ -9,14 +9,18 @@
 
 namespace MainScene {
 
-std::vector<std::string> Read(Engine::World& world) {
+std::vector<std::string> Read(Engine::World& world, SettingValues settings) {
     RegisterGameComponents();
     std::vector<std::string> errors = Engine::LoadSceneFile(world, File);
     // The AppsFlyer keys and id are the build's, never a file's.
     if (const auto statistic = world.FindAnyComponent<Statistics::Statistic>()) {
-        statistic->appsFlyerDevKeyAndroid = BOXING_APPSFLYER_DEV_KEY_ANDROID;
-        statistic->appsFlyerDevKeyIos = BOXING_APPSFLYER_DEV_KEY_IOS;
-        statistic->appsFlyerIosAppId = BOXING_APPSFLYER_IOS_APP_ID;
+        const bool hidden = settings == SettingValues::Hidden;
+        statistic->appsFlyerDevKeyAndroid =
+            hidden ? HiddenSetting : std::string_view(BOXING_APPSFLYER_DEV_KEY_ANDROID);
+        statistic->appsFlyerDevKeyIos =
+            hidden ? HiddenSetting : std::string_view(BOXING_APPSFLYER_DEV_KEY_IOS);
+        statistic->appsFlyerIosAppId =
+            hidden ? HiddenSetting : std::string_view(BOXING_APPSFLYER_IOS_APP_ID);
     }
     return errors;
 }

@@ -20,8 +20,15 @@ inline constexpr int BuildIndex = 0;
 // Everything of the scene is in this file and the files it names.
 inline constexpr std::string_view File = "scenes/main.json";
 
+// What the build's settings (the AppsFlyer keys and id of the statistics dispatcher) become in
+// the scene read: their values, for a run; "<setting>" in their place, for what is shown to a
+// person (--dump-scene), which never holds a setting's value.
+enum class SettingValues { FromBuild, Hidden };
+inline constexpr std::string_view HiddenSetting = "<setting>";
+
 // Reads the scene into the scene being built; the errors of its files, each naming file and field.
-std::vector<std::string> Read(Engine::World& world);
+std::vector<std::string> Read(Engine::World& world,
+                              SettingValues settings = SettingValues::FromBuild);
 // The errors of the scene's files, read into a scratch world that never runs them.
 std::vector<std::string> Check();
 // The same as Read, writing the errors to the log.
