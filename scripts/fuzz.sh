@@ -4,7 +4,8 @@
 # read: what the run finds goes to build/fuzz/corpus/TARGET, a crashing input to
 # build/fuzz/artifacts/. Exits non-zero when the target fails.
 #
-#   scripts/fuzz.sh TARGET SECONDS     TARGET: animator, localization, int_array, convex_pieces
+#   scripts/fuzz.sh TARGET SECONDS     TARGET: animator, localization, int_array, convex_pieces,
+#                                      scene_file
 #   scripts/fuzz.sh --list             the targets
 set -euo pipefail
 cd "$(dirname "$0")/.."
