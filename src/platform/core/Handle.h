@@ -1,7 +1,9 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 
+#include "platform/core/EmptyHandle.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/SlotTable.h"
 
@@ -38,8 +40,10 @@ public:
     }
 
     T* Get() const { return static_cast<T*>(SlotTable<Slot>::Instance().Resolve(_id)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Following an empty handle is a fault of the caller. Debug and sanitizer builds stop there
+    // with the handle's type and id; release builds pay nothing for the check.
+    T* operator->() const { return Followed(); }
+    T& operator*() const { return *Followed(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
 
@@ -61,6 +65,16 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
 private:
+    T* Followed() const {
+        T* target = Get();
+#ifndef NDEBUG
+        if (target == nullptr) {
+            FollowedEmptyHandle(typeid(T), _id);
+        }
+#endif
+        return target;
+    }
+
     ObjectId _id{};
 };
 
