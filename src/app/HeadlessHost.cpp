@@ -1,7 +1,10 @@
 #include "app/HeadlessHost.h"
 
+#include <stdexcept>
+
 #include "app/FirstFocus.h"
 #include "app/GalleryTour.h"
+#include "app/RunInput.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
@@ -61,7 +64,7 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
     }
 
     int exitCode = 0;
-    {
+    try {
         Engine::World world;
         Engine::Application::Attach(world);
         world.Service<Engine::UI::Screen>().SetSize(HeadlessWidth, HeadlessHeight);
@@ -73,25 +76,37 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
             MainScene::Build(w);
         });
 
+        RunInput input(options, world);
         ScriptedPlayer player(options.moves);
         StallGuard guard;
+        input.BeforeLoad();
         world.LoadScene(MainScene::BuildIndex);
-        while (!world.QuitRequested() && player.ResultsSeen() < options.fights) {
-            if (world.GetTime().time > SecondsPerFightAtMost * options.fights) {
+        // A replay runs as long as its recording; the scripted player as long as its fights.
+        while (!world.QuitRequested() &&
+               (input.Replaying() ? !input.ReplayDone() : player.ResultsSeen() < options.fights)) {
+            if (!input.Replaying() &&
+                world.GetTime().time > SecondsPerFightAtMost * options.fights) {
                 errors << "boxing: the headless game stalled after " << player.ResultsSeen()
                        << " of " << options.fights << " fights\n";
                 exitCode = 1;
                 break;
             }
-            player.BeforeFrame(world);
-            world.Step(FrameSeconds);
-            GainFocusAfterFirstFrame(world);
+            if (!input.Replaying()) {
+                player.BeforeFrame(world);
+            }
+            world.Step(input.BeforeStep(FrameSeconds));
+            if (!input.Replaying()) {
+                GainFocusAfterFirstFrame(world);
+            }
             if (const std::string stalled = guard.AfterFrame(world); !stalled.empty()) {
                 errors << "boxing: " << stalled << "\n";
                 exitCode = 1;
                 break;
             }
         }
+    } catch (const std::runtime_error& error) {
+        errors << "boxing: " << error.what() << "\n";
+        exitCode = 1;
     }
     Engine::PlayerPrefs::Close();
     if (options.trace && !TraceWrittenInFull(trace, errors)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace Host {
 namespace {
@@ -142,6 +143,14 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.dumpScene = *index;
+        } else if (argument == "--record" || argument == "--replay") {
+            const auto text = value();
+            if (!text || text->empty()) {
+                result.error = argument + ": expected a recording file";
+                return result;
+            }
+            (argument == "--record" ? options.record : options.replay) =
+                std::filesystem::path(*text);
         } else if (argument == "--lang") {
             const auto text = value();
             BaseModule::Localization::SystemLanguage language{};
@@ -161,8 +170,13 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         result.error = "--trace: traces the fight, so it does not go with --gallery";
     } else if (options.screenshot && options.headless) {
         result.error = "--screenshot: draws the game, so it does not go with --headless";
+    } else if (options.record && options.replay && *options.record == *options.replay) {
+        result.error = "--record: would write over the recording that --replay reads";
     } else if (framesGiven && !options.screenshot) {
         result.error = "--frames: counts the frames before a --screenshot; give one";
+    }
+    if (options.replay && options.screenshot && !framesGiven) {
+        options.frames = std::numeric_limits<int>::max();
     }
     return result;
 }
@@ -199,6 +213,12 @@ std::string Usage() {
            "                      language name such as Russian, Ukrainian or German\n"
            "  --dump-scene N      print scene N's objects, components and field values as JSON\n"
            "                      (the scene as its files give it, before it runs) and exit\n"
+           "  --record FILE       write every input of the run to FILE as JSON lines, frame by\n"
+           "                      frame with each frame's duration (the format is in the README)\n"
+           "  --replay FILE       feed a recording back in place of the mouse, the keys and the\n"
+           "                      scripted player, each frame with its recorded duration, in a\n"
+           "                      window, --headless or --screenshot run; the run ends with the\n"
+           "                      recording (a window then takes the person's input again)\n"
            "  --help              this text\n";
 }
 

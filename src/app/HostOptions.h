@@ -29,6 +29,11 @@ struct Options {
     // Offscreen: run `frames` frames and write the last one to this PNG file.
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
+    // Every input of the run, written to this file as it happens.
+    std::optional<std::filesystem::path> record;
+    // A recording fed back in place of the device or the scripted player; the run lasts as long
+    // as the recording (a screenshot at most --frames of it).
+    std::optional<std::filesystem::path> replay;
     // In place of the system locale's language: a code ("ru", "en") or a language name ("German").
     std::optional<std::string> language;
     // Print this scene's objects, components and field values as JSON, and exit.

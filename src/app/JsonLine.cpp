@@ -1,5 +1,6 @@
 #include "app/JsonLine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -90,6 +91,14 @@ std::string JsonLine::Quoted(std::string_view text) {
     std::string out;
     AppendQuoted(out, text);
     return out;
+}
+
+JsonLine& JsonLine::ExactField(std::string_view key, float number) {
+    Key(key);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    _text.append(buffer, result.ptr);
+    return *this;
 }
 
 JsonLine& JsonLine::Object(std::string_view key, const JsonLine& nested) {

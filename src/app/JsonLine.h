@@ -22,6 +22,8 @@ public:
     JsonLine& Field(std::string_view key, bool value);
     JsonLine& Field(std::string_view key, double number);
     JsonLine& Field(std::string_view key, const std::vector<std::int32_t>& numbers);
+    // A float in the shortest text that reads back as the very same float.
+    JsonLine& ExactField(std::string_view key, float number);
     // A nested object written by the caller with another JsonLine.
     JsonLine& Object(std::string_view key, const JsonLine& nested);
     // A value the caller has already written as JSON (an array, say).

@@ -8,6 +8,7 @@
 
 #include "app/FirstFocus.h"
 #include "app/GalleryTour.h"
+#include "app/RunInput.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
@@ -70,14 +71,17 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
     auto& capture = world.Service<Engine::Sdl::FrameCapture>();
     window.Attach(capture);
     RegisterGame(world, options, trace);
+    RunInput input(options, world);
+    input.BeforeLoad();
     world.LoadScene(FirstScene(options));
 
     StallGuard guard;
     Clock::time_point frameStart = Clock::now();
     Clock::time_point previousStart = frameStart;
-    while (window.PumpEvents(world)) {
+    // Once a recording has played out, the person at the window takes over.
+    while (window.PumpEvents(world, !input.Replaying() || input.ReplayDone())) {
         const float elapsed = std::chrono::duration<float>(frameStart - previousStart).count();
-        world.Step(std::clamp(elapsed, 0.0f, LongestFrameSeconds));
+        world.Step(input.BeforeStep(std::clamp(elapsed, 0.0f, LongestFrameSeconds)));
         if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
             throw std::runtime_error(stalled);
         }
@@ -125,23 +129,30 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
         auto& capture = world.Service<Engine::Sdl::FrameCapture>();
         target.Attach(capture);
         RegisterGame(world, options, trace);
+        RunInput input(options, world);
+        input.BeforeLoad();
         world.LoadScene(FirstScene(options));
 
         ScriptedPlayer player(options.moves);
         GalleryTour tour;
         StallGuard guard;
-        for (int frame = 0; frame < options.frames && !world.QuitRequested(); ++frame) {
+        for (int frame = 0; frame < options.frames && !world.QuitRequested() && !input.ReplayDone();
+             ++frame) {
             // Only the last frame is painted; the others need no picture.
-            capture.SetEnabled(frame + 1 == options.frames);
+            capture.SetEnabled(frame + 1 == options.frames || input.LastReplayFrameNext());
             // Headless ends on the last fight's result; here the player stops at it instead, so
             // that the result stays on the screen.
-            if (options.gallery) {
+            if (input.Replaying()) {
+                // The recording plays in place of the scripted player and the tour.
+            } else if (options.gallery) {
                 tour.BeforeFrame(world);
             } else if (player.ResultsSeen() < options.fights) {
                 player.BeforeFrame(world);
             }
-            world.Step(FixedFrameSeconds);
-            GainFocusAfterFirstFrame(world);
+            world.Step(input.BeforeStep(FixedFrameSeconds));
+            if (!input.Replaying()) {
+                GainFocusAfterFirstFrame(world);
+            }
             if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
                 throw std::runtime_error(stalled);
             }

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/InputReplay.h"
 #include "app/SceneDump.h"
 #include "app/WindowModule.h"
 #include "base/localization/DeviceLanguage.h"
@@ -21,6 +22,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << Host::Usage();
         return 0;
+    }
+    // A recording that can't be played is refused before anything starts.
+    if (options.replay) {
+        if (const std::string error = Host::LoadRecording(*options.replay).error; !error.empty()) {
+            std::cerr << "boxing: " << error << "\n";
+            return 2;
+        }
     }
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +77,7 @@ protected:
         return line.find(text) != std::string::npos;
     }
     std::filesystem::path DataFolder() const { return _folder / "data"; }
+    std::filesystem::path Folder() const { return _folder; }
 
 private:
     std::filesystem::path _folder;
@@ -185,6 +187,49 @@ TEST_F(HeadlessRunTest, BadArgumentsAndHelp) {
     EXPECT_EQ(help.exitCode, 0);
     ASSERT_FALSE(help.lines.empty());
     EXPECT_TRUE(Has(help.lines.front(), "usage: boxing"));
+}
+
+// What a person did, played back: a run recorded with --record and replayed with --replay (in
+// another host, from fresh preferences) prints the same trace, line for line.
+struct ReplayCase {
+    const char* name;
+    const char* recordedRun;
+};
+
+class ReplayRunTest : public HeadlessRunTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(ReplayRunTest, ARecordingReplaysHeadlessToTheSameTrace) {
+    const std::string recording = "'" + (Folder() / "run.jsonl").string() + "'";
+    std::string run = GetParam().recordedRun;
+    if (const std::size_t folder = run.find("{folder}"); folder != std::string::npos) {
+        run.replace(folder, 8, "'" + Folder().string() + "'");
+    }
+    const RunResult recorded = Boxing(run + " --trace --reset --record " + recording);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.stderrText;
+    ASSERT_FALSE(Events(recorded, "punch").empty()) << "the run got into the fight";
+    const RunResult replayed = Boxing("--headless --trace --reset --replay " + recording);
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.stderrText;
+    EXPECT_EQ(replayed.lines, recorded.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ReplayRunTest,
+    ::testing::Values(ReplayCase{"Headless", "--headless --fights 2 --moves head/chest,groin/head"},
+                      ReplayCase{"Drawn", "--screenshot {folder}/shot.png --frames 700"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
+    const std::filesystem::path recording = Folder() / "broken.jsonl";
+    {
+        std::ofstream file(recording);
+        file << "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.016666668}\n"
+             << "{\"frame\":2,\"event\":\"pointer_down\",\"pointer\":-1,\"x\":360,\"y\":5";
+    }
+    const RunResult run = Boxing("--headless --trace --replay '" + recording.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.lines.empty()) << "nothing ran";
+    EXPECT_TRUE(Has(run.stderrText, "boxing: " + recording.string() + ":2: ")) << run.stderrText;
+    EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
 }
 
 }  // namespace

@@ -71,21 +71,21 @@ std::string BadArgumentsName(const ::testing::TestParamInfo<BadArguments>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, BadArgumentsTest,
-                         ::testing::Values(BadArguments{{"--fights", "0"}, "--fights"},
-                                           BadArguments{{"--fights", "two"}, "'two'"},
-                                           BadArguments{{"--fights"}, "--fights"},
-                                           BadArguments{{"--moves", "head"}, "'head'"},
-                                           BadArguments{{"--moves", "head/nose"}, "--moves"},
-                                           BadArguments{{"--moves", "head/chest,"}, "--moves"},
-                                           BadArguments{{"--data-dir"}, "--data-dir"},
-                                           BadArguments{{"--lang", "klingon"}, "'klingon'"},
-                                           BadArguments{{"--lang"}, "--lang"},
-                                           BadArguments{{"--dump-scene", "-1"}, "'-1'"},
-                                           BadArguments{{"--dump-scene"}, "--dump-scene"},
-                                           BadArguments{{"--jump"}, "'--jump'"},
-                                           BadArguments{{"--gallery", "--trace"}, "--gallery"}),
-                         BadArgumentsName);
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadArgumentsTest,
+    ::testing::Values(
+        BadArguments{{"--fights", "0"}, "--fights"}, BadArguments{{"--fights", "two"}, "'two'"},
+        BadArguments{{"--fights"}, "--fights"}, BadArguments{{"--moves", "head"}, "'head'"},
+        BadArguments{{"--moves", "head/nose"}, "--moves"},
+        BadArguments{{"--moves", "head/chest,"}, "--moves"},
+        BadArguments{{"--data-dir"}, "--data-dir"},
+        BadArguments{{"--lang", "klingon"}, "'klingon'"}, BadArguments{{"--lang"}, "--lang"},
+        BadArguments{{"--dump-scene", "-1"}, "'-1'"},
+        BadArguments{{"--dump-scene"}, "--dump-scene"}, BadArguments{{"--jump"}, "'--jump'"},
+        BadArguments{{"--gallery", "--trace"}, "--gallery"}, BadArguments{{"--record"}, "--record"},
+        BadArguments{{"--replay"}, "--replay"},
+        BadArguments{{"--record", "r", "--replay", "r"}, "--record"}),
+    BadArgumentsName);
 
 TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{

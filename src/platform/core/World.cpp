@@ -474,6 +474,7 @@ void World::SetApplicationFocus(bool hasFocus) {
             component->OnApplicationFocus(hasFocus);
         }
     }
+    onApplicationFocus.Raise(hasFocus);
 }
 
 void World::Step(float deltaTime) {

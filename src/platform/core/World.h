@@ -106,6 +106,8 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     Event<World, int> onSceneLoaded;
+    // After every component has heard of a gain or loss of focus (for recordings of a run).
+    Event<World, bool> onApplicationFocus;
 
 private:
     friend class SceneObject;

@@ -144,12 +144,16 @@ void MainWindow::SyncScreen(World& world) {
     world.Service<UI::Screen>().SetSize(_state->drawableWidth, _state->drawableHeight);
 }
 
-bool MainWindow::PumpEvents(World& world) {
+bool MainWindow::PumpEvents(World& world, bool deviceInput) {
     State& state = *_state;
     Input& input = world.GetInput();
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        const bool isWindowEvent = event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT;
+        if (!deviceInput && !isWindowEvent) {
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 open = false;
@@ -157,11 +161,15 @@ bool MainWindow::PumpEvents(World& world) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        world.SetApplicationFocus(true);
+                        if (deviceInput) {
+                            world.SetApplicationFocus(true);
+                        }
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        state.touches.CancelAll();
-                        world.SetApplicationFocus(false);
+                        if (deviceInput) {
+                            state.touches.CancelAll();
+                            world.SetApplicationFocus(false);
+                        }
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
@@ -219,7 +227,9 @@ bool MainWindow::PumpEvents(World& world) {
                 break;
         }
     }
-    state.touches.Feed(input);
+    if (deviceInput) {
+        state.touches.Feed(input);
+    }
     return open;
 }
 

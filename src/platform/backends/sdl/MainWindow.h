@@ -42,7 +42,9 @@ public:
     // Sets the world's screen to the drawable size; PumpEvents keeps it so.
     void SyncScreen(World& world);
     // Handles every event waiting, for the frame about to run. False once the window was closed.
-    bool PumpEvents(World& world);
+    // Without `deviceInput` (a recording plays instead) the person's input and the window's focus
+    // changes are dropped; closing and resizing the window still count.
+    bool PumpEvents(World& world, bool deviceInput = true);
     // Has the capture draw its frames in this window, when the GL renderer draws.
     void Attach(FrameCapture& capture) const;
     bool DrawsWithGl() const;

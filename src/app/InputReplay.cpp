@@ -1,0 +1,83 @@
+#include "app/InputReplay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/World.h"
+#include "platform/ui/Screen.h"
+
+namespace Host {
+namespace {
+
+Engine::TouchPhase PhaseOf(PointerEvent::Kind kind) {
+    switch (kind) {
+        case PointerEvent::Kind::Down:
+            return Engine::TouchPhase::Began;
+        case PointerEvent::Kind::Move:
+            return Engine::TouchPhase::Moved;
+        case PointerEvent::Kind::Stay:
+            return Engine::TouchPhase::Stationary;
+        case PointerEvent::Kind::Up:
+            return Engine::TouchPhase::Ended;
+        case PointerEvent::Kind::Cancel:
+            return Engine::TouchPhase::Canceled;
+    }
+    return Engine::TouchPhase::Canceled;
+}
+
+void Feed(Engine::Input& input, const PointerEvent& pointer) {
+    if (pointer.pointer != PointerEvent::MousePointer) {
+        input.AddTouch({pointer.pointer, pointer.position, PhaseOf(pointer.kind)});
+        return;
+    }
+    switch (pointer.kind) {
+        case PointerEvent::Kind::Down:
+            input.PressMouse(pointer.position);
+            break;
+        case PointerEvent::Kind::Up:
+        case PointerEvent::Kind::Cancel:
+            input.ReleaseMouse(pointer.position);
+            break;
+        case PointerEvent::Kind::Move:
+        case PointerEvent::Kind::Stay:
+            input.SetMousePosition(pointer.position);
+            break;
+    }
+}
+
+}  // namespace
+
+RecordingReadResult LoadRecording(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return {{}, path.string() + ": can't be read"};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    RecordingReadResult read = ReadRecording(text.str(), path.string());
+    if (read.error.empty() && read.frames.empty()) {
+        read.error = path.string() + ": holds no frame";
+    }
+    return read;
+}
+
+float InputReplay::BeforeStep(Engine::World& world) {
+    const RecordedFrame& frame = _frames.at(_next++);
+    if (frame.screen) {
+        world.Service<Engine::UI::Screen>().SetSize(frame.screen->first, frame.screen->second);
+    }
+    for (const bool focused : frame.focus) {
+        world.SetApplicationFocus(focused);
+    }
+    Engine::Input& input = world.GetInput();
+    for (const Engine::Key key : frame.keysDown) {
+        input.PressKey(key);
+        input.ReleaseKey(key);
+    }
+    for (const PointerEvent& pointer : frame.pointers) {
+        Feed(input, pointer);
+    }
+    return frame.deltaTime;
+}
+
+}  // namespace Host

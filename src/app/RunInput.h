@@ -1,0 +1,43 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/HostOptions.h"
+#include "app/InputRecorder.h"
+#include "app/InputReplay.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Host {
+
+// The input side of a run, whichever host runs it: a recording fed back (--replay) in place of
+// the host's own input, and every frame written down (--record).
+class RunInput {
+public:
+    // Throws std::runtime_error naming the file when the recording can't be read or the record
+    // can't be written.
+    RunInput(const Options& options, Engine::World& world);
+
+    bool Replaying() const { return _replay.has_value(); }
+    bool ReplayDone() const { return _replay && _replay->Done(); }
+    // The next step plays the recording's last frame.
+    bool LastReplayFrameNext() const { return _replay && _replay->Remaining() == 1; }
+    // Before the scene is loaded: the screen the recording starts on.
+    void BeforeLoad();
+    // Right before each World::Step: feeds the next recorded frame and gives its duration, or
+    // keeps the host's input and `deltaTime`; then writes the frame down when recording.
+    float BeforeStep(float deltaTime);
+
+private:
+    Engine::World& _world;
+    std::optional<InputReplay> _replay;
+    std::optional<std::pair<int, int>> _firstScreen;
+    std::unique_ptr<std::ofstream> _recordFile;
+    std::unique_ptr<InputRecorder> _recorder;
+};
+
+}  // namespace Host
