@@ -3,7 +3,6 @@
 #include "game/gallery/SmallToolsPanel.h"
 #include "game/scenes/GameComponents.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "platform/scenes/SceneFile.h"
@@ -29,9 +28,7 @@ std::vector<std::string> Read(Engine::World& world) {
 
 std::vector<std::string> Check() {
     RegisterOperations();
-    Engine::World scratch;
-    Engine::SceneObject& holder = scratch.Template("scene check", [](Engine::SceneObject&) {});
-    return Engine::LoadSceneFile(scratch, File, &holder);
+    return Engine::CheckSceneFile(File);
 }
 
 void Build(Engine::World& world) {

@@ -2,7 +2,6 @@
 
 #include "game/scenes/GameComponents.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneFile.h"
 #include "statistics/Statistic.h"
@@ -27,9 +26,7 @@ std::vector<std::string> Read(Engine::World& world, SettingValues settings) {
 
 std::vector<std::string> Check() {
     RegisterGameComponents();
-    Engine::World scratch;
-    Engine::SceneObject& holder = scratch.Template("scene check", [](Engine::SceneObject&) {});
-    return Engine::LoadSceneFile(scratch, File, &holder);
+    return Engine::CheckSceneFile(File);
 }
 
 void Build(Engine::World& world) {

@@ -450,6 +450,12 @@ std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
     return reader.Finish();
 }
 
+std::vector<std::string> CheckSceneFile(std::string_view assetPath) {
+    World scratch;
+    SceneObject& holder = scratch.Template("scene check", [](SceneObject&) {});
+    return LoadSceneFile(scratch, assetPath, &holder);
+}
+
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
                               std::vector<std::string>& errors) {
     bool readable = true;

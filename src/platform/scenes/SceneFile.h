@@ -50,6 +50,9 @@ std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::
 // The scene file at `assetPath` ("scenes/main.json") into the scene being built.
 std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
                                        SceneObject* under = nullptr);
+// The errors of the scene file at `assetPath`, read into a scratch world under an inactive
+// template so that nothing of it wakes or runs: a start-up check before the real load.
+std::vector<std::string> CheckSceneFile(std::string_view assetPath);
 // The template of the file at `assetPath`, read once per world and kept under that path; null
 // when the file cannot be read at all.
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,
