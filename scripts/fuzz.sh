@@ -5,7 +5,7 @@
 # build/fuzz/artifacts/. Exits non-zero when the target fails.
 #
 #   scripts/fuzz.sh TARGET SECONDS     TARGET: animator, localization, int_array, convex_pieces,
-#                                      scene_file
+#                                      scene_file, recording
 #   scripts/fuzz.sh --list             the targets
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -104,6 +104,7 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
                 break;
             }
         }
+        input.Finish();
     } catch (const std::runtime_error& error) {
         errors << "boxing: " << error.what() << "\n";
         exitCode = 1;

@@ -1,5 +1,7 @@
 #include "app/RunInput.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/core/World.h"
@@ -17,7 +19,8 @@ RunInput::RunInput(const Options& options, Engine::World& world) : _world(world)
         _replay.emplace(std::move(read.frames));
     }
     if (options.record) {
-        _recordFile = std::make_unique<std::ofstream>(*options.record, std::ios::binary);
+        _recordPath = *options.record;
+        _recordFile = std::make_unique<std::ofstream>(_recordPath, std::ios::binary);
         if (!*_recordFile) {
             throw std::runtime_error(options.record->string() + ": can't be written");
         }
@@ -36,9 +39,31 @@ float RunInput::BeforeStep(float deltaTime) {
         deltaTime = _replay->BeforeStep(_world);
     }
     if (_recorder) {
+        errno = 0;
         _recorder->BeforeStep(deltaTime);
+        ThrowUnlessRecordWritten();
     }
     return deltaTime;
+}
+
+void RunInput::Finish() {
+    if (_recordFile) {
+        _recorder.reset();
+        errno = 0;
+        _recordFile->close();
+        ThrowUnlessRecordWritten();
+    }
+}
+
+void RunInput::ThrowUnlessRecordWritten() const {
+    if (*_recordFile) {
+        return;
+    }
+    // The stream keeps no reason of its own; the failed write or close left it in errno.
+    const int reason = errno;
+    throw std::runtime_error(
+        _recordPath.string() + ": could not be written" +
+        (reason != 0 ? " (" + std::string(std::strerror(reason)) + ")" : std::string(" in full")));
 }
 
 }  // namespace Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -30,12 +31,19 @@ public:
     void BeforeLoad();
     // Right before each World::Step: feeds the next recorded frame and gives its duration, or
     // keeps the host's input and `deltaTime`; then writes the frame down when recording.
+    // Throws std::runtime_error naming the record when a frame of it could not be written.
     float BeforeStep(float deltaTime);
+    // At the end of a run that went well: closes the record, and throws as above when its last
+    // bytes did not reach the file, so that a record cut short (a full disk) fails the run.
+    void Finish();
 
 private:
+    void ThrowUnlessRecordWritten() const;
+
     Engine::World& _world;
     std::optional<InputReplay> _replay;
     std::optional<std::pair<int, int>> _firstScreen;
+    std::filesystem::path _recordPath;
     std::unique_ptr<std::ofstream> _recordFile;
     std::unique_ptr<InputRecorder> _recorder;
 };

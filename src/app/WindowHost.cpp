@@ -98,6 +98,7 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
         previousStart = frameStart;
         frameStart = Clock::now();
     }
+    input.Finish();
 }
 
 }  // namespace
@@ -157,6 +158,7 @@ int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& err
                 throw std::runtime_error(stalled);
             }
         }
+        input.Finish();
         if (capture.Captured() == 0) {
             // The game quit before the last frame: the picture is of the world it left.
             capture.Capture();

@@ -35,9 +35,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    RunResult Boxing(const std::string& arguments) const {
+    // `shell` runs first in the same shell, to set limits on the run.
+    RunResult Boxing(const std::string& arguments, const std::string& shell = "") const {
         const std::filesystem::path errors = _folder / "stderr.txt";
-        const std::string command = std::string(BOXING_BINARY_DIR) + "/src/app/boxing " +
+        const std::string command = shell + std::string(BOXING_BINARY_DIR) + "/src/app/boxing " +
                                     arguments + " --data-dir '" + DataFolder().string() + "' 2>'" +
                                     errors.string() + "'";
         RunResult run;
@@ -217,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReplayCase{"Headless", "--headless --fights 2 --moves head/chest,groin/head"},
                       ReplayCase{"Drawn", "--screenshot {folder}/shot.png --frames 700"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// As on a disk that fills up part way: the file-size limit cuts the record short, and the run
+// must not pass for one that left a whole record.
+TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
+    const std::filesystem::path recording = Folder() / "run.jsonl";
+    const RunResult run = Boxing("--headless --fights 1 --record '" + recording.string() + "'",
+                                 "trap '' XFSZ; ulimit -f 8; ");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Has(run.stderrText,
+                    "boxing: " + recording.string() + ": could not be written (File too large)"))
+        << run.stderrText;
+}
 
 TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
     const std::filesystem::path recording = Folder() / "broken.jsonl";
