@@ -9,6 +9,7 @@
 #include "app/StallGuard.h"
 #include "app/TraceRecorder.h"
 #include "base/tools/Storage.h"
+#include "base/tools/ui/PageScrollRect.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/MainScene.h"
 #include "platform/core/World.h"
@@ -26,23 +27,35 @@ constexpr double SecondsPerFightAtMost = 30.0 * 60.0;
 // The tour takes a few seconds a page; far beyond that it has lost its way.
 constexpr double GallerySecondsAtMost = 120.0;
 
-// The gallery with its scripted visitor, until the visitor leaves with Escape.
-int RunGallery(std::ostream& errors) {
+// The gallery with its scripted visitor, or a recorded one, until the visitor leaves with Escape.
+int RunGallery(const Options& options, std::ostream& errors) {
     Engine::World world;
     Engine::Application::Attach(world);
     world.Service<Engine::UI::Screen>().SetSize(HeadlessWidth, HeadlessHeight);
     world.SetFixedDeltaTime(FrameSeconds);
     GalleryScene::Register(world);
+    RunInput input(options, world);
+    input.BeforeLoad();
     world.LoadScene(GalleryScene::BuildIndex);
     GalleryTour tour;
     while (!world.QuitRequested()) {
-        if (world.GetTime().time > GallerySecondsAtMost) {
-            errors << "boxing: the gallery tour did not end after " << tour.PagesTurned()
-                   << " pages\n";
+        if (input.ReplayDone()) {
+            // No one is left to press Escape: a headless gallery that stays open never ends.
+            errors << "boxing: the recording ended on page "
+                   << world.FindAnyComponent<BaseModule::Tools::UI::PageScrollRect>()
+                          ->CurrentPageIndex()
+                   << " without leaving the gallery\n";
             return 1;
         }
-        tour.BeforeFrame(world);
-        world.Step(FrameSeconds);
+        if (!input.Replaying()) {
+            if (world.GetTime().time > GallerySecondsAtMost) {
+                errors << "boxing: the gallery tour did not end after " << tour.PagesTurned()
+                       << " pages\n";
+                return 1;
+            }
+            tour.BeforeFrame(world);
+        }
+        world.Step(input.BeforeStep(FrameSeconds));
     }
     return 0;
 }
@@ -58,7 +71,12 @@ int RunHeadless(const Options& options, std::ostream& trace, std::ostream& error
     }
 
     if (options.gallery) {
-        const int galleryExit = RunGallery(errors);
+        int galleryExit = 1;
+        try {
+            galleryExit = RunGallery(options, errors);
+        } catch (const std::runtime_error& error) {
+            errors << "boxing: " << error.what() << "\n";
+        }
         Engine::PlayerPrefs::Close();
         return galleryExit;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,62 @@ TEST(GalleryHeadlessTest, AHeadlessGalleryRunEndsOnItsOwn) {
     EXPECT_EQ(RunHeadless(options, out, errors), 0);
     EXPECT_EQ(errors.str(), "");
 }
+
+// A headless gallery run recorded with --record, then fed back with --replay in place of the
+// tour: the recorded Escape leaves from the same page, and a recording without it ends still open.
+struct GalleryReplayCase {
+    const char* name;
+    bool dropEscape;
+    int exitCode;
+    const char* errors;
+};
+
+class GalleryReplayTest : public ::testing::TestWithParam<GalleryReplayCase> {
+protected:
+    int Run(Options options, std::ostringstream& errors) {
+        options.gallery = true;
+        options.headless = true;
+        options.dataDirectory = folder.Path() / "data";
+        std::ostringstream out;
+        return RunHeadless(options, out, errors);
+    }
+
+    Engine::Testing::TemporaryFolder folder;
+};
+
+TEST_P(GalleryReplayTest, ARecordedGalleryRunReplaysToTheSameEnd) {
+    Options recordRun;
+    recordRun.record = folder.Path() / "gallery.jsonl";
+    std::ostringstream recordErrors;
+    ASSERT_EQ(Run(recordRun, recordErrors), 0) << recordErrors.str();
+
+    std::ifstream recorded(*recordRun.record);
+    std::ofstream replayFile(folder.Path() / "replay.jsonl");
+    int escapes = 0;
+    for (std::string line; std::getline(recorded, line);) {
+        const bool escape = line.find("\"key_down\"") != std::string::npos;
+        escapes += escape ? 1 : 0;
+        if (!(escape && GetParam().dropEscape)) {
+            replayFile << line << '\n';
+        }
+    }
+    replayFile.close();
+    ASSERT_EQ(escapes, 1) << "the tour leaves with one key press";
+
+    Options replayRun;
+    replayRun.replay = folder.Path() / "replay.jsonl";
+    std::ostringstream replayErrors;
+    EXPECT_EQ(Run(replayRun, replayErrors), GetParam().exitCode);
+    EXPECT_EQ(replayErrors.str(), GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, GalleryReplayTest,
+    ::testing::Values(GalleryReplayCase{"AsRecorded", false, 0, ""},
+                      GalleryReplayCase{"WithoutItsEscape", true, 1,
+                                        "boxing: the recording ended on page 3 without leaving "
+                                        "the gallery\n"}),
+    [](const ::testing::TestParamInfo<GalleryReplayCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Host
