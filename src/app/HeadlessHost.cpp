@@ -57,6 +57,7 @@ int RunGallery(const Options& options, std::ostream& errors) {
         }
         world.Step(input.BeforeStep(FrameSeconds));
     }
+    input.Finish();
     return 0;
 }
 
