@@ -2,38 +2,12 @@
 // a second of wall time the simulation runs, and how often a frame touches the heap.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "game/scenes/FightScene.h"
 #include "game/support/StandInFightScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC sees malloc behind our new and
-// free behind our delete once both are inlined and takes them for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -65,9 +39,9 @@ struct FightRunner {
         while (!screen->finished) {
             const std::size_t journalBefore = screen->journal.size();
             const std::size_t routinesBefore = world.Routines().ActiveCount();
-            const std::int64_t before = allocations.load(std::memory_order_relaxed);
+            const std::int64_t before = BenchSupport::HeapAllocations();
             world.Step(Frame);
-            const std::int64_t made = allocations.load(std::memory_order_relaxed) - before;
+            const std::int64_t made = BenchSupport::HeapAllocations() - before;
             ++counts.frames;
             counts.allocations += made;
             // Quiet: nothing announced, no routine started or ended (each start is a call that

@@ -14,12 +14,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -37,30 +34,7 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Screen.h"
-
-namespace {
-std::atomic<std::int64_t> allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions, as in fight_bench. GCC sees malloc
-// behind our new and free behind our delete once both are inlined and takes them for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -159,9 +133,9 @@ void BM_FightFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const Clock::time_point start = Clock::now();
-        const std::int64_t beforeStep = allocations.load(std::memory_order_relaxed);
+        const std::int64_t beforeStep = BenchSupport::HeapAllocations();
         fight->Step();
-        const std::int64_t beforeDraw = allocations.load(std::memory_order_relaxed);
+        const std::int64_t beforeDraw = BenchSupport::HeapAllocations();
         const Clock::time_point stepped = Clock::now();
         // With GL: the walk and the commands handed to the driver; the paint is the driver's
         // own work, waited for.
@@ -169,8 +143,7 @@ void BM_FightFrame(benchmark::State& state) {
         const Clock::time_point walked = Clock::now();
         target.Present(fight->Capturer());
         const Clock::time_point painted = Clock::now();
-        const std::int64_t drawAllocations =
-            allocations.load(std::memory_order_relaxed) - beforeDraw;
+        const std::int64_t drawAllocations = BenchSupport::HeapAllocations() - beforeDraw;
         // Quiet: the game's step touched the heap not at all (nothing was made or started, no
         // text changed); drawing such a frame should not either.
         if (beforeDraw == beforeStep) {
