@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/FieldCopy.h"
 #include "platform/core/Handle.h"
@@ -60,10 +61,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Most components have no per-frame step: reaching these base versions marks the component
-    // so that the frame loop passes it by from then on. An override therefore never calls them.
-    virtual void Update() { _hasNoUpdate = true; }
-    virtual void LateUpdate() { _hasNoLateUpdate = true; }
+    // Most components have no per-frame step; the frame loop walks only those whose class
+    // overrides these (see ComponentOf), so an override may call the base versions freely.
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -79,6 +80,15 @@ private:
     friend class SceneObject;
     friend class World;
 
+    struct FrameSteps {
+        bool update = false;
+        bool lateUpdate = false;
+    };
+    // Which per-frame steps the component's class overrides; ComponentOf answers from the type.
+    virtual FrameSteps DeclaredFrameSteps() const = 0;
+    template <class, class>
+    friend class ComponentOf;
+
     ObjectId _id;
     SceneObject* _owner = nullptr;
     bool _enabled = true;
@@ -87,11 +97,20 @@ private:
     bool _startQueued = false;
     bool _enableCalled = false;
     bool _destroying = false;
-    bool _hasNoUpdate = false;
-    bool _hasNoLateUpdate = false;
     std::int32_t _liveIndex = -1;
     std::int32_t _updateIndex = -1;
     std::int32_t _lateUpdateIndex = -1;
+};
+
+// Whether C, or a class between it and Component, overrides Update or LateUpdate. Taking the
+// member's address through a class derived from C is what lets protected overrides be seen; the
+// address has Component's member type only when nobody overrode it. C must not be final.
+template <class C>
+struct FrameStepProbe : C {
+    static constexpr bool update =
+        !std::is_same_v<decltype(&FrameStepProbe::Update), void (Component::*)()>;
+    static constexpr bool lateUpdate =
+        !std::is_same_v<decltype(&FrameStepProbe::LateUpdate), void (Component::*)()>;
 };
 
 // Every component derives through this (`class Bear : public ComponentOf<Bear>`, or
@@ -112,6 +131,11 @@ protected:
     void RepointHandles(const CloneMap& map) override {
         HandleRepointer repointer(map);
         VisitFields(static_cast<Derived&>(*this), repointer);
+    }
+
+private:
+    Component::FrameSteps DeclaredFrameSteps() const override {
+        return {FrameStepProbe<Derived>::update, FrameStepProbe<Derived>::lateUpdate};
     }
 };
 

@@ -274,10 +274,15 @@ void World::AwakeComponent(Component& component) {
     component._awoken = true;
     component._liveIndex = static_cast<std::int32_t>(_live.size());
     _live.push_back(&component);
-    component._updateIndex = static_cast<std::int32_t>(_updating.size());
-    _updating.push_back(&component);
-    component._lateUpdateIndex = static_cast<std::int32_t>(_lateUpdating.size());
-    _lateUpdating.push_back(&component);
+    const Component::FrameSteps steps = component.DeclaredFrameSteps();
+    if (steps.update) {
+        component._updateIndex = static_cast<std::int32_t>(_updating.size());
+        _updating.push_back(&component);
+    }
+    if (steps.lateUpdate) {
+        component._lateUpdateIndex = static_cast<std::int32_t>(_lateUpdating.size());
+        _lateUpdating.push_back(&component);
+    }
     component._startQueued = true;
     _pendingStart.emplace_back(&component);
     component.Awake();
@@ -425,10 +430,8 @@ void World::UpdateAll(bool late) {
         }
         if (late) {
             component->LateUpdate();
-            _updatingHasHoles = _updatingHasHoles || component->_hasNoLateUpdate;
         } else {
             component->Update();
-            _updatingHasHoles = _updatingHasHoles || component->_hasNoUpdate;
         }
     }
 }
@@ -449,21 +452,14 @@ void World::CompactUpdating() {
     if (!_updatingHasHoles) {
         return;
     }
-    auto compact = [](std::vector<Component*>& walked, bool Component::*noStep,
-                      std::int32_t Component::*index) {
-        std::erase_if(walked, [&](Component* component) {
-            if (component != nullptr && component->*noStep) {
-                component->*index = -1;
-                return true;
-            }
-            return component == nullptr;
-        });
+    auto compact = [](std::vector<Component*>& walked, std::int32_t Component::*index) {
+        std::erase(walked, nullptr);
         for (std::size_t i = 0; i < walked.size(); ++i) {
             walked[i]->*index = static_cast<std::int32_t>(i);
         }
     };
-    compact(_updating, &Component::_hasNoUpdate, &Component::_updateIndex);
-    compact(_lateUpdating, &Component::_hasNoLateUpdate, &Component::_lateUpdateIndex);
+    compact(_updating, &Component::_updateIndex);
+    compact(_lateUpdating, &Component::_lateUpdateIndex);
     _updatingHasHoles = false;
 }
 

@@ -157,8 +157,8 @@ private:
     // Every awoken component in the order it was created; holes are swept at the end of a frame.
     std::vector<Component*> _live;
     bool _liveHasHoles = false;
-    // The same order, less the components known to have no per-frame (or late) step, so that the
-    // frame's walks touch only what may run: most components never do.
+    // The same order, only the components whose class overrides Update (or LateUpdate), so that
+    // the frame's walks touch only what may run: most components never do.
     std::vector<Component*> _updating;
     std::vector<Component*> _lateUpdating;
     bool _updatingHasHoles = false;

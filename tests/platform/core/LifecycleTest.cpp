@@ -66,6 +66,50 @@ TEST_F(LifecycleTest, ComponentAddedDuringFrameStartsNextFrame) {
                                                "late.Update", "late.LateUpdate"}));
 }
 
+// Overrides that call the base versions, and a class that inherits its steps from the class it
+// derives from, keep running every frame: reaching a base version must not drop the component.
+class CallsBase : public ComponentOf<CallsBase> {
+protected:
+    void Update() override {
+        Component::Update();
+        calls.push_back(Name() + ".Update");
+    }
+    void LateUpdate() override {
+        Component::LateUpdate();
+        calls.push_back(Name() + ".LateUpdate");
+    }
+};
+
+class InheritsSteps : public ComponentOf<InheritsSteps, Recorder> {
+public:
+    InheritsSteps() { tag = "heir"; }
+};
+
+TEST_F(LifecycleTest, FrameStepsKeepRunningWhenOverridesCallTheBaseOrAreInherited) {
+    world.CreateObject("base").AddComponent<CallsBase>();
+    world.CreateObject("heir").AddComponent<InheritsSteps>();
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(0.1f);
+    }
+    std::vector<std::string> expected{"heir.Awake", "heir.OnEnable", "heir.Start"};
+    for (int frame = 0; frame < 3; ++frame) {
+        expected.insert(expected.end(),
+                        {"base.Update", "heir.Update", "base.LateUpdate", "heir.LateUpdate"});
+    }
+    EXPECT_EQ(calls, expected);
+}
+
+// The frame loop walks only the components whose class overrides a step, as the probe sees it.
+class LateOnly : public ComponentOf<LateOnly> {
+protected:
+    void LateUpdate() override {}
+};
+class NoSteps : public ComponentOf<NoSteps> {};
+static_assert(FrameStepProbe<Recorder>::update && FrameStepProbe<Recorder>::lateUpdate);
+static_assert(FrameStepProbe<InheritsSteps>::update && FrameStepProbe<InheritsSteps>::lateUpdate);
+static_assert(!FrameStepProbe<LateOnly>::update && FrameStepProbe<LateOnly>::lateUpdate);
+static_assert(!FrameStepProbe<NoSteps>::update && !FrameStepProbe<NoSteps>::lateUpdate);
+
 TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndHandlesGoEmpty) {
     SceneObject& parent = world.CreateObject("parent");
     SceneObject& child = world.CreateObject("child", &parent);
