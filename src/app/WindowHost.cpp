@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <stdexcept>
 #include <thread>
 
 #include "app/FirstFocus.h"
 #include "app/GalleryTour.h"
+#include "app/HostSession.h"
 #include "app/RunInput.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StallGuard.h"
-#include "app/TraceRecorder.h"
-#include "base/tools/Storage.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/MainScene.h"
 #include "platform/backends/sdl/FrameCapture.h"
@@ -21,38 +19,13 @@
 #include "platform/backends/sdl/OffscreenTarget.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/Screen.h"
 
 namespace Host {
 namespace {
 
-constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 // A frame that took longer (a stall, a window being dragged) still moves the game on by this
 // much only, so that nothing jumps through a wall or skips a phase.
 constexpr float LongestFrameSeconds = 0.1f;
-constexpr int ScreenshotWidth = 720;
-constexpr int ScreenshotHeight = 1280;
-
-void OpenPreferences(const Options& options) {
-    if (options.dataDirectory) {
-        Engine::PlayerPrefs::SetDataDirectory(*options.dataDirectory);
-    }
-    if (options.reset) {
-        BaseModule::Tools::Storage::Clear();
-    }
-}
-
-void RegisterGame(Engine::World& world, const Options& options, std::ostream& trace) {
-    Engine::Application::Attach(world);
-    world.RegisterScene(MainScene::BuildIndex, [&options, &trace](Engine::World& w) {
-        if (options.trace) {
-            w.CreateObject("Trace").AddComponent<TraceRecorder>().out = &trace;
-        }
-        MainScene::Build(w);
-    });
-    GalleryScene::Register(world);
-}
 
 int FirstScene(const Options& options) {
     return options.gallery ? GalleryScene::BuildIndex : MainScene::BuildIndex;
@@ -63,7 +36,7 @@ std::string Stalled(StallGuard& guard, Engine::World& world, const Options& opti
     return options.gallery ? std::string() : guard.AfterFrame(world);
 }
 
-void PlayInWindow(const Options& options, std::ostream& trace) {
+int PlayInWindow(const Options& options, std::ostream& trace) {
     using Clock = std::chrono::steady_clock;
     Engine::World world;
     Engine::Sdl::MainWindow window({});
@@ -99,84 +72,67 @@ void PlayInWindow(const Options& options, std::ostream& trace) {
         frameStart = Clock::now();
     }
     input.Finish();
+    return 0;
+}
+
+// Plays the frames asked for offscreen and saves the last one as a picture.
+int PlayOffscreen(const Options& options, std::ostream& trace, std::ostream& errors) {
+    Engine::Sdl::OffscreenTarget target(OffscreenWidth, OffscreenHeight);
+    Engine::World world;
+    UseFixedStep(world);
+    auto& capture = world.Service<Engine::Sdl::FrameCapture>();
+    target.Attach(capture);
+    RegisterGame(world, options, trace);
+    RunInput input(options, world);
+    input.BeforeLoad();
+    world.LoadScene(FirstScene(options));
+
+    ScriptedPlayer player(options.moves);
+    GalleryTour tour;
+    StallGuard guard;
+    for (int frame = 0; frame < options.frames && !world.QuitRequested() && !input.ReplayDone();
+         ++frame) {
+        // Only the last frame is painted; the others need no picture.
+        capture.SetEnabled(frame + 1 == options.frames || input.LastReplayFrameNext());
+        // Headless ends on the last fight's result; here the player stops at it instead, so
+        // that the result stays on the screen.
+        if (input.Replaying()) {
+            // The recording plays in place of the scripted player and the tour.
+        } else if (options.gallery) {
+            tour.BeforeFrame(world);
+        } else if (player.ResultsSeen() < options.fights) {
+            player.BeforeFrame(world);
+        }
+        world.Step(input.BeforeStep(FixedFrameSeconds));
+        if (!input.Replaying()) {
+            GainFocusAfterFirstFrame(world);
+        }
+        if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
+            throw std::runtime_error(stalled);
+        }
+    }
+    input.Finish();
+    if (capture.Captured() == 0) {
+        // The game quit before the last frame: the picture is of the world it left.
+        capture.Capture();
+    }
+    target.Present(capture);
+    if (const std::string failure = target.SavePng(*options.screenshot); !failure.empty()) {
+        errors << "boxing: can't write the screenshot " << failure << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
-    OpenPreferences(options);
-    int exitCode = 0;
-    try {
-        PlayInWindow(options, trace);
-    } catch (const std::exception& error) {
-        errors << "boxing: " << error.what() << "\n";
-        exitCode = 1;
-    }
-    Engine::PlayerPrefs::Close();
-    if (options.trace && !TraceWrittenInFull(trace, errors)) {
-        exitCode = 1;
-    }
-    return exitCode;
+    return RunSession(options, trace, errors, [&] { return PlayInWindow(options, trace); });
 }
 
 int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors) {
-    OpenPreferences(options);
-    int exitCode = 0;
-    try {
-        Engine::Sdl::OffscreenTarget target(ScreenshotWidth, ScreenshotHeight);
-        Engine::World world;
-        world.Service<Engine::UI::Screen>().SetSize(ScreenshotWidth, ScreenshotHeight);
-        world.SetFixedDeltaTime(FixedFrameSeconds);
-        auto& capture = world.Service<Engine::Sdl::FrameCapture>();
-        target.Attach(capture);
-        RegisterGame(world, options, trace);
-        RunInput input(options, world);
-        input.BeforeLoad();
-        world.LoadScene(FirstScene(options));
-
-        ScriptedPlayer player(options.moves);
-        GalleryTour tour;
-        StallGuard guard;
-        for (int frame = 0; frame < options.frames && !world.QuitRequested() && !input.ReplayDone();
-             ++frame) {
-            // Only the last frame is painted; the others need no picture.
-            capture.SetEnabled(frame + 1 == options.frames || input.LastReplayFrameNext());
-            // Headless ends on the last fight's result; here the player stops at it instead, so
-            // that the result stays on the screen.
-            if (input.Replaying()) {
-                // The recording plays in place of the scripted player and the tour.
-            } else if (options.gallery) {
-                tour.BeforeFrame(world);
-            } else if (player.ResultsSeen() < options.fights) {
-                player.BeforeFrame(world);
-            }
-            world.Step(input.BeforeStep(FixedFrameSeconds));
-            if (!input.Replaying()) {
-                GainFocusAfterFirstFrame(world);
-            }
-            if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
-                throw std::runtime_error(stalled);
-            }
-        }
-        input.Finish();
-        if (capture.Captured() == 0) {
-            // The game quit before the last frame: the picture is of the world it left.
-            capture.Capture();
-        }
-        target.Present(capture);
-        if (const std::string failure = target.SavePng(*options.screenshot); !failure.empty()) {
-            errors << "boxing: can't write the screenshot " << failure << "\n";
-            exitCode = 1;
-        }
-    } catch (const std::exception& error) {
-        errors << "boxing: " << error.what() << "\n";
-        exitCode = 1;
-    }
-    Engine::PlayerPrefs::Close();
-    if (options.trace && !TraceWrittenInFull(trace, errors)) {
-        exitCode = 1;
-    }
-    return exitCode;
+    return RunSession(options, trace, errors,
+                      [&] { return PlayOffscreen(options, trace, errors); });
 }
 
 }  // namespace Host

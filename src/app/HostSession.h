@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+#include "app/HostOptions.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Host {
+
+// Runs that draw nothing on a screen (headless and screenshots) play at this size and step.
+constexpr int OffscreenWidth = 720;
+constexpr int OffscreenHeight = 1280;
+constexpr float FixedFrameSeconds = 1.0f / 60.0f;
+
+// What every kind of run does around its frames: before, the preference store is pointed at
+// --data-dir and cleared for --reset; an error that ends `play` becomes one "boxing: …" line and
+// exit 1; after, the store is closed and a --trace checked to its end. Returns `play`'s exit code,
+// or 1 if the trace was cut short.
+int RunSession(const Options& options, std::ostream& trace, std::ostream& errors,
+               const std::function<int()>& play);
+
+// Everything a run's world needs before its first load: the application's services, scene 0 (with
+// a trace recorder at its front when --trace asks for one) and the gallery.
+void RegisterGame(Engine::World& world, const Options& options, std::ostream& trace);
+
+// A world that draws nowhere: the offscreen size and a fixed step of FixedFrameSeconds.
+void UseFixedStep(Engine::World& world);
+
+}  // namespace Host
