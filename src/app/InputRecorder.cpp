@@ -9,22 +9,6 @@ namespace {
 constexpr Engine::Key RecordedKeys[] = {Engine::Key::Escape, Engine::Key::S, Engine::Key::R,
                                         Engine::Key::Space, Engine::Key::Return};
 
-PointerEvent::Kind KindOf(Engine::TouchPhase phase) {
-    switch (phase) {
-        case Engine::TouchPhase::Began:
-            return PointerEvent::Kind::Down;
-        case Engine::TouchPhase::Moved:
-            return PointerEvent::Kind::Move;
-        case Engine::TouchPhase::Stationary:
-            return PointerEvent::Kind::Stay;
-        case Engine::TouchPhase::Ended:
-            return PointerEvent::Kind::Up;
-        case Engine::TouchPhase::Canceled:
-            return PointerEvent::Kind::Cancel;
-    }
-    return PointerEvent::Kind::Cancel;
-}
-
 }  // namespace
 
 InputRecorder::InputRecorder(Engine::World& world, std::ostream& out) : _world(world), _out(out) {
@@ -76,7 +60,7 @@ void InputRecorder::BeforeStep(float deltaTime) {
     _mouse = mouse;
     for (std::size_t i = 0; i < input.TouchCount(); ++i) {
         const Engine::Touch& touch = input.GetTouch(i);
-        frame.pointers.push_back({KindOf(touch.phase), touch.fingerId, touch.position});
+        frame.pointers.push_back({PointerKindOf(touch.phase), touch.fingerId, touch.position});
     }
 
     _out << RecordingLines(frame);

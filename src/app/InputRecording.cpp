@@ -1,5 +1,6 @@
 #include "app/InputRecording.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -19,13 +20,24 @@ constexpr std::array<std::pair<Engine::Key, std::string_view>, 5> KeyNames{{
     {Engine::Key::Return, "Return"},
 }};
 
-constexpr std::array<std::pair<PointerEvent::Kind, std::string_view>, 5> PointerEventNames{{
-    {PointerEvent::Kind::Down, "pointer_down"},
-    {PointerEvent::Kind::Move, "pointer_move"},
-    {PointerEvent::Kind::Stay, "pointer_stay"},
-    {PointerEvent::Kind::Up, "pointer_up"},
-    {PointerEvent::Kind::Cancel, "pointer_cancel"},
+// A pointer event's kind, the touch phase it stands for and its event's name in a recording.
+struct PointerKind {
+    PointerEvent::Kind kind;
+    Engine::TouchPhase phase;
+    std::string_view event;
+};
+constexpr std::array<PointerKind, 5> PointerKinds{{
+    {PointerEvent::Kind::Down, Engine::TouchPhase::Began, "pointer_down"},
+    {PointerEvent::Kind::Move, Engine::TouchPhase::Moved, "pointer_move"},
+    {PointerEvent::Kind::Stay, Engine::TouchPhase::Stationary, "pointer_stay"},
+    {PointerEvent::Kind::Up, Engine::TouchPhase::Ended, "pointer_up"},
+    {PointerEvent::Kind::Cancel, Engine::TouchPhase::Canceled, "pointer_cancel"},
 }};
+
+const PointerKind& EntryOf(PointerEvent::Kind kind) {
+    const auto* entry = std::ranges::find(PointerKinds, kind, &PointerKind::kind);
+    return entry != PointerKinds.end() ? *entry : PointerKinds.back();
+}
 
 std::string_view KeyName(Engine::Key key) {
     for (const auto& [known, name] : KeyNames) {
@@ -37,12 +49,7 @@ std::string_view KeyName(Engine::Key key) {
 }
 
 std::string_view PointerEventName(PointerEvent::Kind kind) {
-    for (const auto& [known, name] : PointerEventNames) {
-        if (known == kind) {
-            return name;
-        }
-    }
-    return "pointer_down";
+    return EntryOf(kind).event;
 }
 
 // One line being read: its object and where it is, for errors that name both.
@@ -140,10 +147,10 @@ bool ReadEvent(LineReader& line, const std::string& event, RecordedFrame& frame)
         }
     } else {
         bool known = false;
-        for (const auto& [kind, name] : PointerEventNames) {
-            if (name == event) {
+        for (const PointerKind& entry : PointerKinds) {
+            if (entry.event == event) {
                 PointerEvent pointer;
-                pointer.kind = kind;
+                pointer.kind = entry.kind;
                 pointer.pointer = static_cast<int>(
                     line.WholeNumber("pointer", -1, std::numeric_limits<int>::max()));
                 pointer.position = {
@@ -161,6 +168,15 @@ bool ReadEvent(LineReader& line, const std::string& event, RecordedFrame& frame)
 }
 
 }  // namespace
+
+Engine::TouchPhase TouchPhaseOf(PointerEvent::Kind kind) {
+    return EntryOf(kind).phase;
+}
+
+PointerEvent::Kind PointerKindOf(Engine::TouchPhase phase) {
+    const auto* entry = std::ranges::find(PointerKinds, phase, &PointerKind::phase);
+    return entry != PointerKinds.end() ? entry->kind : PointerEvent::Kind::Cancel;
+}
 
 RecordingReadResult ReadRecording(std::string_view text, std::string_view source) {
     RecordingReadResult result;

@@ -36,6 +36,11 @@ struct PointerEvent {
     static constexpr int MousePointer = -1;
 };
 
+// The touch phase that a pointer event of each kind stands for, and back: a finger's events are
+// recorded from touches and replayed as touches of the same phase.
+Engine::TouchPhase TouchPhaseOf(PointerEvent::Kind kind);
+PointerEvent::Kind PointerKindOf(Engine::TouchPhase phase);
+
 struct RecordedFrame {
     long long frame = 0;
     std::optional<std::pair<int, int>> screen;

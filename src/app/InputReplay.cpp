@@ -9,25 +9,9 @@
 namespace Host {
 namespace {
 
-Engine::TouchPhase PhaseOf(PointerEvent::Kind kind) {
-    switch (kind) {
-        case PointerEvent::Kind::Down:
-            return Engine::TouchPhase::Began;
-        case PointerEvent::Kind::Move:
-            return Engine::TouchPhase::Moved;
-        case PointerEvent::Kind::Stay:
-            return Engine::TouchPhase::Stationary;
-        case PointerEvent::Kind::Up:
-            return Engine::TouchPhase::Ended;
-        case PointerEvent::Kind::Cancel:
-            return Engine::TouchPhase::Canceled;
-    }
-    return Engine::TouchPhase::Canceled;
-}
-
 void Feed(Engine::Input& input, const PointerEvent& pointer) {
     if (pointer.pointer != PointerEvent::MousePointer) {
-        input.AddTouch({pointer.pointer, pointer.position, PhaseOf(pointer.kind)});
+        input.AddTouch({pointer.pointer, pointer.position, TouchPhaseOf(pointer.kind)});
         return;
     }
     switch (pointer.kind) {

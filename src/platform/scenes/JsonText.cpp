@@ -32,36 +32,37 @@ void JsonText::BeforeValue() {
 }
 
 void JsonText::BeginObject() {
-    BeforeValue();
-    _text += '{';
-    ++_depth;
-    _first = true;
+    Open('{');
 }
 
 void JsonText::EndObject() {
-    --_depth;
-    if (!_first) {
-        NewLine();
-    }
-    _text += '}';
-    _first = false;
+    Close('}');
 }
 
 void JsonText::BeginArray() {
+    Open('[');
+}
+
+void JsonText::EndArray() {
+    Close(']');
+}
+
+void JsonText::Open(char bracket) {
     BeforeValue();
-    _text += '[';
+    _text += bracket;
     ++_depth;
     _first = true;
 }
 
-void JsonText::EndArray() {
+// While an inline run lasts, the only container closed at its depth is the array that began it.
+void JsonText::Close(char bracket) {
     --_depth;
     if (_inlineDepth == _depth + 1) {
         _inlineDepth = 0;
     } else if (!_first) {
         NewLine();
     }
-    _text += ']';
+    _text += bracket;
     _first = false;
 }
 

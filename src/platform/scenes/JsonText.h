@@ -31,6 +31,8 @@ public:
 private:
     void BeforeValue();
     void NewLine();
+    void Open(char bracket);
+    void Close(char bracket);
     void Quote(std::string_view text);
     void Append(const char* begin, const char* end);
 
