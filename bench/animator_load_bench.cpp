@@ -1,11 +1,15 @@
 // Reading a state machine as it grows: states that each fire an event of their own, go on to the
 // next by a trigger and play a track, so that every name the parser keeps grows with them. The
-// time per state should stay flat (Complexity reports O(N)).
+// time per state should stay flat (Complexity reports O(N)). Beside it, the fighter's own machine,
+// the largest file the game reads at start-up.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -48,6 +52,24 @@ BENCHMARK(BM_ParseMachine)
     ->Range(312, 20000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+void BM_ParseFighterFile(benchmark::State& state) {
+    const std::optional<std::string> json = Engine::Assets::ReadText("animators/fighter.json");
+    if (!json) {
+        state.SkipWithError("animators/fighter.json cannot be read");
+        return;
+    }
+    for (auto _ : state) {
+        auto controller = Engine::AnimatorController::Parse(*json, "animators/fighter.json");
+        if (!controller) {
+            state.SkipWithError("the fighter's machine did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(controller);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json->size()));
+}
+BENCHMARK(BM_ParseFighterFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
