@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(
             BrokenCore{"FightControllerNotJson", "animators/fight_controller.json", "{",
-                       "animators/fight_controller.json: bad JSON: parse error at line 1, "
+                       "animators/fight_controller.json: not valid JSON: parse error at line 1, "
                        "column 2: syntax error while parsing object key - unexpected end of "
                        "input; expected string literal"},
             BrokenCore{"FighterWithoutStates", "animators/fighter.json",

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/resources/JsonFieldPath.h"
 #include "platform/resources/JsonReader.h"
 #include "platform/resources/JsonValue.h"
 
@@ -19,7 +20,7 @@ void ReportField(const Engine::TextAsset& file, std::string_view field, std::str
 // The string member `name` of `item`, or nothing after reporting why not.
 const std::string* StringMember(const Engine::TextAsset& file, const JsonValue& item,
                                 const std::string& path, std::string_view name) {
-    const std::string field = path + "." + std::string(name);
+    const std::string field = Engine::MemberPath(path, name);
     const JsonValue* member = item.Member(name);
     if (member == nullptr) {
         ReportField(file, field, "is missing; the item is left out");
@@ -59,7 +60,7 @@ std::optional<LocalizedData::LocalizationData> ReadLocalizationData(const Engine
     data.items.reserve(items->Elements().size());
     for (std::size_t i = 0; i < items->Elements().size(); ++i) {
         const JsonValue& item = items->Elements()[i];
-        const std::string path = "items[" + std::to_string(i) + "]";
+        const std::string path = Engine::ElementPath("items", i);
         if (item.GetKind() != JsonValue::Kind::Object) {
             ReportField(file, path,
                         "is " + std::string(item.KindName()) + ", not an object; it is left out");

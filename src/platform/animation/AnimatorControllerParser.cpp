@@ -1,23 +1,23 @@
 #include "platform/animation/AnimatorControllerParser.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/core/JsonPath.h"
+#include "platform/resources/JsonFieldChecks.h"
+#include "platform/resources/JsonFieldPath.h"
+#include "platform/resources/JsonReader.h"
+#include "platform/resources/JsonValue.h"
 
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
+using Kind = JsonValue::Kind;
 
 // Thrown only inside this file; Parse turns it into the error text. Unwinding is the simplest way
 // out of a deep document, and it costs nothing for good data.
@@ -30,14 +30,6 @@ struct DataError {
     throw DataError{std::move(field), std::move(problem)};
 }
 
-std::string Member(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Element(const std::string& path, std::size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
@@ -48,92 +40,81 @@ std::string FormatNumber(float value) {
     return text;
 }
 
-// A misspelt key would otherwise be dropped without a word and its default used instead.
-void CheckFields(const Json& object, const std::string& path,
+void CheckFields(const JsonValue& object, const std::string& path,
                  std::initializer_list<std::string_view> allowed) {
-    for (auto entry = object.begin(); entry != object.end(); ++entry) {
-        if (std::find(allowed.begin(), allowed.end(), entry.key()) == allowed.end()) {
-            Fail(Member(path, entry.key()), "unknown field");
-        }
-    }
+    ForEachUnknownMember(object, allowed, [&](const std::string& name) {
+        Fail(MemberPath(path, name), "unknown field");
+    });
 }
 
-const Json& ExpectObject(const Json& value, const std::string& path) {
-    if (!value.is_object()) {
+const JsonValue& ExpectObject(const JsonValue& value, const std::string& path) {
+    if (value.GetKind() != Kind::Object) {
         Fail(path, "must be an object");
     }
     return value;
 }
 
-const Json* Optional(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-const Json& Required(const Json& object, const std::string& path, const char* key) {
-    const Json* value = Optional(object, key);
+const JsonValue& Required(const JsonValue& object, const std::string& path, const char* key) {
+    const JsonValue* value = object.Member(key);
     if (value == nullptr) {
-        Fail(Member(path, key), "missing");
+        Fail(MemberPath(path, key), "missing");
     }
     return *value;
 }
 
-const Json& ExpectArray(const Json& value, const std::string& path) {
-    if (!value.is_array()) {
+const std::vector<JsonValue>& ExpectArray(const JsonValue& value, const std::string& path) {
+    if (value.GetKind() != Kind::Array) {
         Fail(path, "must be an array");
     }
-    return value;
+    return value.Elements();
 }
 
-std::string ExpectString(const Json& value, const std::string& path) {
-    if (!value.is_string()) {
+const std::string& ExpectString(const JsonValue& value, const std::string& path) {
+    const std::string* text = value.AsString();
+    if (text == nullptr) {
         Fail(path, "must be a string");
     }
-    return value.get<std::string>();
+    return *text;
 }
 
-std::string ExpectName(const Json& value, const std::string& path) {
-    std::string name = ExpectString(value, path);
+const std::string& ExpectName(const JsonValue& value, const std::string& path) {
+    const std::string& name = ExpectString(value, path);
     if (name.empty()) {
         Fail(path, "must not be empty");
     }
     return name;
 }
 
-bool ExpectBool(const Json& value, const std::string& path) {
-    if (!value.is_boolean()) {
+bool ExpectBool(const JsonValue& value, const std::string& path) {
+    const std::optional<bool> flag = value.AsBoolean();
+    if (!flag) {
         Fail(path, "must be true or false");
     }
-    return value.get<bool>();
+    return *flag;
 }
 
-float ExpectNumber(const Json& value, const std::string& path) {
-    if (!value.is_number()) {
+float ExpectNumber(const JsonValue& value, const std::string& path) {
+    const std::optional<double> number = value.AsNumber();
+    if (!number) {
         Fail(path, "must be a number");
     }
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    const std::optional<float> narrowed = FloatInRange(*number);
+    if (!narrowed) {
         Fail(path, "must be a finite number");
     }
-    return static_cast<float>(number);
+    return *narrowed;
 }
 
-int ExpectInteger(const Json& value, const std::string& path) {
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            Fail(path, "is out of the range of a 32-bit integer");
-        }
-        return static_cast<int>(value.get<std::uint64_t>());
-    }
-    if (!value.is_number_integer()) {
+int ExpectInteger(const JsonValue& value, const std::string& path) {
+    const std::optional<double> number = value.AsNumber();
+    if (!number || !IsWholeNumber(*number)) {
         Fail(path, "must be an integer");
     }
-    const std::int64_t number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    const std::optional<int> integer = WholeNumberAs<int>(*number);
+    if (!integer) {
         Fail(path, "is out of the range of a 32-bit integer");
     }
-    return static_cast<int>(number);
+    return *integer;
 }
 
 using StateNames = std::unordered_map<std::string, int>;
@@ -167,55 +148,6 @@ struct NameList {
 };
 
 constexpr std::string_view AnyStateName = "Any";
-
-// Reads a document only to find where its first number too large for a double is. (The parser's
-// own callbacks could follow the path while building, but they cost time quadratic in the length
-// of an array of objects.)
-struct OverflowFinder : nlohmann::json_sax<Json> {
-    std::string field;
-    std::string number;
-    JsonPath path;
-
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override {
-        path.StartObject();
-        return true;
-    }
-    bool key(string_t& name) override {
-        path.Key(name);
-        return true;
-    }
-    bool end_object() override {
-        path.EndContainer();
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        path.StartArray();
-        return true;
-    }
-    bool end_array() override {
-        path.EndContainer();
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string& lastToken,
-                     const nlohmann::detail::exception&) override {
-        field = path.Path();
-        number = lastToken;
-        return false;
-    }
-
-private:
-    bool Value() {
-        path.EndValue();
-        return true;
-    }
-};
 
 struct TransformProperty {
     std::string_view name;
@@ -256,34 +188,35 @@ struct Contents {
 
 class Reader {
 public:
-    Contents Read(const Json& document) {
+    Contents Read(const JsonValue& document) {
         ExpectObject(document, "document");
         CheckFields(document, "", {"parameters", "layers"});
-        if (const Json* parameters = Optional(document, "parameters")) {
+        if (const JsonValue* parameters = document.Member("parameters")) {
             ReadParameters(ExpectArray(*parameters, "parameters"));
         }
-        const Json& layers = ExpectArray(Required(document, "", "layers"), "layers");
+        const std::vector<JsonValue>& layers =
+            ExpectArray(Required(document, "", "layers"), "layers");
         if (layers.empty()) {
             Fail("layers", "must hold at least one layer");
         }
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            _contents.layers.push_back(ReadLayer(layers[i], Element("layers", i)));
+            _contents.layers.push_back(ReadLayer(layers[i], ElementPath("layers", i)));
         }
         return std::move(_contents);
     }
 
 private:
-    void ReadParameters(const Json& parameters) {
+    void ReadParameters(const std::vector<JsonValue>& parameters) {
         for (std::size_t i = 0; i < parameters.size(); ++i) {
-            const std::string path = Element("parameters", i);
-            const Json& entry = ExpectObject(parameters[i], path);
+            const std::string path = ElementPath("parameters", i);
+            const JsonValue& entry = ExpectObject(parameters[i], path);
             CheckFields(entry, path, {"name", "type", "default"});
             AnimatorParameter parameter;
-            parameter.name = ExpectName(Required(entry, path, "name"), Member(path, "name"));
+            parameter.name = ExpectName(Required(entry, path, "name"), MemberPath(path, "name"));
             if (_contents.parameterNames.IndexOf(parameter.name) >= 0) {
-                Fail(Member(path, "name"), "duplicate parameter " + Quoted(parameter.name));
+                Fail(MemberPath(path, "name"), "duplicate parameter " + Quoted(parameter.name));
             }
-            const std::string typePath = Member(path, "type");
+            const std::string typePath = MemberPath(path, "type");
             const std::string type = ExpectString(Required(entry, path, "type"), typePath);
             if (type == "trigger") {
                 parameter.type = AnimatorParameterType::Trigger;
@@ -296,8 +229,8 @@ private:
             } else {
                 Fail(typePath, "unknown type " + Quoted(type) + " (trigger, int, float or bool)");
             }
-            if (const Json* value = Optional(entry, "default")) {
-                const std::string defaultPath = Member(path, "default");
+            if (const JsonValue* value = entry.Member("default")) {
+                const std::string defaultPath = MemberPath(path, "default");
                 switch (parameter.type) {
                     case AnimatorParameterType::Int:
                         parameter.defaultInt = ExpectInteger(*value, defaultPath);
@@ -316,7 +249,7 @@ private:
         }
     }
 
-    int ParameterNamed(const Json& value, const std::string& path) {
+    int ParameterNamed(const JsonValue& value, const std::string& path) {
         const std::string name = ExpectName(value, path);
         const int index = _contents.parameterNames.IndexOf(name);
         if (index < 0) {
@@ -325,15 +258,16 @@ private:
         return index;
     }
 
-    AnimatorLayer ReadLayer(const Json& value, const std::string& path) {
-        const Json& entry = ExpectObject(value, path);
+    AnimatorLayer ReadLayer(const JsonValue& value, const std::string& path) {
+        const JsonValue& entry = ExpectObject(value, path);
         CheckFields(entry, path, {"name", "defaultState", "states", "transitions"});
         AnimatorLayer layer;
-        if (const Json* name = Optional(entry, "name")) {
-            layer.name = ExpectString(*name, Member(path, "name"));
+        if (const JsonValue* name = entry.Member("name")) {
+            layer.name = ExpectString(*name, MemberPath(path, "name"));
         }
-        const std::string statesPath = Member(path, "states");
-        const Json& states = ExpectArray(Required(entry, path, "states"), statesPath);
+        const std::string statesPath = MemberPath(path, "states");
+        const std::vector<JsonValue>& states =
+            ExpectArray(Required(entry, path, "states"), statesPath);
         if (states.empty()) {
             Fail(statesPath, "must hold at least one state");
         }
@@ -341,15 +275,15 @@ private:
         StateNames stateNames;
         layer.states.reserve(states.size());
         for (std::size_t i = 0; i < states.size(); ++i) {
-            AnimatorState state = ReadState(states[i], Element(statesPath, i));
+            AnimatorState state = ReadState(states[i], ElementPath(statesPath, i));
             if (!stateNames.emplace(state.name, static_cast<int>(i)).second) {
-                Fail(Member(Element(statesPath, i), "name"),
+                Fail(MemberPath(ElementPath(statesPath, i), "name"),
                      "duplicate state " + Quoted(state.name));
             }
             layer.states.push_back(std::move(state));
         }
 
-        const std::string defaultPath = Member(path, "defaultState");
+        const std::string defaultPath = MemberPath(path, "defaultState");
         const std::string defaultName =
             ExpectName(Required(entry, path, "defaultState"), defaultPath);
         layer.defaultState = IndexOf(stateNames, defaultName);
@@ -357,13 +291,13 @@ private:
             Fail(defaultPath, "unknown state " + Quoted(defaultName));
         }
 
-        if (const Json* transitions = Optional(entry, "transitions")) {
-            const std::string transitionsPath = Member(path, "transitions");
-            ExpectArray(*transitions, transitionsPath);
-            for (std::size_t i = 0; i < transitions->size(); ++i) {
+        if (const JsonValue* transitions = entry.Member("transitions")) {
+            const std::string transitionsPath = MemberPath(path, "transitions");
+            const std::vector<JsonValue>& list = ExpectArray(*transitions, transitionsPath);
+            for (std::size_t i = 0; i < list.size(); ++i) {
                 AnimatorTransition transition =
-                    ReadTransition((*transitions)[i], Element(transitionsPath, i), stateNames);
-                CheckReachable(transition, layer, Element(transitionsPath, i));
+                    ReadTransition(list[i], ElementPath(transitionsPath, i), stateNames);
+                CheckReachable(transition, layer, ElementPath(transitionsPath, i));
                 const int index = static_cast<int>(layer.transitions.size());
                 if (transition.from == AnimatorTransition::AnyState) {
                     layer.anyStateTransitions.push_back(index);
@@ -386,7 +320,7 @@ private:
             return;
         }
         const AnimatorState& state = layer.states[static_cast<std::size_t>(transition.from)];
-        const std::string exitPath = Member(path, "exitTime");
+        const std::string exitPath = MemberPath(path, "exitTime");
         if (transition.exitTime > 0.0f && state.speed == 0.0f && state.speedParameter < 0) {
             Fail(exitPath, "is never reached: " + Quoted(state.name) + " has a speed of 0");
         }
@@ -431,7 +365,7 @@ private:
                 state = static_cast<std::size_t>(next[state]);
             }
             if (walk[state] == static_cast<int>(start) && next[state] >= 0) {
-                Fail(Element(path, through[state]),
+                Fail(ElementPath(path, through[state]),
                      "goes round in a circle from " + Quoted(layer.states[state].name) +
                          " with nothing to wait for: give one of its transitions a condition or "
                          "an exit time");
@@ -440,31 +374,31 @@ private:
         }
     }
 
-    AnimatorState ReadState(const Json& value, const std::string& path) {
-        const Json& entry = ExpectObject(value, path);
+    AnimatorState ReadState(const JsonValue& value, const std::string& path) {
+        const JsonValue& entry = ExpectObject(value, path);
         CheckFields(
             entry, path,
             {"name", "length", "loop", "speed", "speedParameter", "events", "enter", "tracks"});
         AnimatorState state;
-        state.name = ExpectName(Required(entry, path, "name"), Member(path, "name"));
+        state.name = ExpectName(Required(entry, path, "name"), MemberPath(path, "name"));
         if (state.name == AnyStateName) {
-            Fail(Member(path, "name"), "'Any' is reserved for transitions from any state");
+            Fail(MemberPath(path, "name"), "'Any' is reserved for transitions from any state");
         }
-        const std::string lengthPath = Member(path, "length");
+        const std::string lengthPath = MemberPath(path, "length");
         state.length = ExpectNumber(Required(entry, path, "length"), lengthPath);
         if (!(state.length > 0.0f)) {
             Fail(lengthPath, "must be greater than 0");
         }
-        state.loop = ExpectBool(Required(entry, path, "loop"), Member(path, "loop"));
-        if (const Json* speed = Optional(entry, "speed")) {
-            state.speed = ExpectNumber(*speed, Member(path, "speed"));
+        state.loop = ExpectBool(Required(entry, path, "loop"), MemberPath(path, "loop"));
+        if (const JsonValue* speed = entry.Member("speed")) {
+            state.speed = ExpectNumber(*speed, MemberPath(path, "speed"));
             // Time only runs forward: events fire on crossing and a clip clamps at its end.
             if (state.speed < 0.0f) {
-                Fail(Member(path, "speed"), "must not be negative");
+                Fail(MemberPath(path, "speed"), "must not be negative");
             }
         }
-        if (const Json* speedParameter = Optional(entry, "speedParameter")) {
-            const std::string speedPath = Member(path, "speedParameter");
+        if (const JsonValue* speedParameter = entry.Member("speedParameter")) {
+            const std::string speedPath = MemberPath(path, "speedParameter");
             state.speedParameter = ParameterNamed(*speedParameter, speedPath);
             const AnimatorParameter& parameter =
                 _contents.parameters[static_cast<std::size_t>(state.speedParameter)];
@@ -473,48 +407,50 @@ private:
                                     " parameter, not a float");
             }
         }
-        if (const Json* events = Optional(entry, "events")) {
-            ReadEvents(ExpectArray(*events, Member(path, "events")), Member(path, "events"), state);
+        if (const JsonValue* events = entry.Member("events")) {
+            ReadEvents(ExpectArray(*events, MemberPath(path, "events")), MemberPath(path, "events"),
+                       state);
         }
-        if (const Json* hooks = Optional(entry, "enter")) {
-            const std::string hooksPath = Member(path, "enter");
-            ExpectArray(*hooks, hooksPath);
-            for (std::size_t i = 0; i < hooks->size(); ++i) {
-                state.enterHooks.push_back(ExpectName((*hooks)[i], Element(hooksPath, i)));
+        if (const JsonValue* hooks = entry.Member("enter")) {
+            const std::string hooksPath = MemberPath(path, "enter");
+            const std::vector<JsonValue>& names = ExpectArray(*hooks, hooksPath);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                state.enterHooks.push_back(ExpectName(names[i], ElementPath(hooksPath, i)));
             }
             state.firstHookSlot = _contents.hookSlotCount;
             _contents.hookSlotCount += static_cast<int>(state.enterHooks.size());
         } else {
             state.firstHookSlot = _contents.hookSlotCount;
         }
-        if (const Json* tracks = Optional(entry, "tracks")) {
-            const std::string tracksPath = Member(path, "tracks");
-            ExpectArray(*tracks, tracksPath);
-            for (std::size_t i = 0; i < tracks->size(); ++i) {
-                state.tracks.push_back(ReadTrack((*tracks)[i], Element(tracksPath, i)));
+        if (const JsonValue* tracks = entry.Member("tracks")) {
+            const std::string tracksPath = MemberPath(path, "tracks");
+            const std::vector<JsonValue>& list = ExpectArray(*tracks, tracksPath);
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                state.tracks.push_back(ReadTrack(list[i], ElementPath(tracksPath, i)));
             }
         }
         return state;
     }
 
-    void ReadEvents(const Json& events, const std::string& path, AnimatorState& state) {
+    void ReadEvents(const std::vector<JsonValue>& events, const std::string& path,
+                    AnimatorState& state) {
         for (std::size_t i = 0; i < events.size(); ++i) {
-            const std::string eventPath = Element(path, i);
-            const Json& entry = ExpectObject(events[i], eventPath);
+            const std::string eventPath = ElementPath(path, i);
+            const JsonValue& entry = ExpectObject(events[i], eventPath);
             CheckFields(entry, eventPath, {"time", "function", "int"});
             AnimationEvent event;
-            const std::string timePath = Member(eventPath, "time");
+            const std::string timePath = MemberPath(eventPath, "time");
             event.time = ExpectNumber(Required(entry, eventPath, "time"), timePath);
             // An event outside the state's time would never fire.
             if (event.time < 0.0f || event.time > state.length) {
                 Fail(timePath, "must lie within the state's length (0 to " +
                                    FormatNumber(state.length) + ")");
             }
-            event.function =
-                ExpectName(Required(entry, eventPath, "function"), Member(eventPath, "function"));
+            event.function = ExpectName(Required(entry, eventPath, "function"),
+                                        MemberPath(eventPath, "function"));
             event.functionIndex = _contents.functions.Intern(event.function);
-            if (const Json* argument = Optional(entry, "int")) {
-                event.intArgument = ExpectInteger(*argument, Member(eventPath, "int"));
+            if (const JsonValue* argument = entry.Member("int")) {
+                event.intArgument = ExpectInteger(*argument, MemberPath(eventPath, "int"));
             }
             state.events.push_back(std::move(event));
         }
@@ -523,14 +459,14 @@ private:
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
 
-    AnimationTrack ReadTrack(const Json& value, const std::string& path) {
-        const Json& entry = ExpectObject(value, path);
+    AnimationTrack ReadTrack(const JsonValue& value, const std::string& path) {
+        const JsonValue& entry = ExpectObject(value, path);
         CheckFields(entry, path, {"path", "property", "keys"});
         AnimationTrack track;
-        if (const Json* childPath = Optional(entry, "path")) {
-            track.path = ExpectString(*childPath, Member(path, "path"));
+        if (const JsonValue* childPath = entry.Member("path")) {
+            track.path = ExpectString(*childPath, MemberPath(path, "path"));
         }
-        const std::string propertyPath = Member(path, "property");
+        const std::string propertyPath = MemberPath(path, "property");
         track.property = ExpectName(Required(entry, path, "property"), propertyPath);
         const auto transformProperty = std::find_if(
             std::begin(TransformProperties), std::end(TransformProperties),
@@ -547,32 +483,33 @@ private:
             track.channel = _contents.channels.Intern(
                 track.path.empty() ? track.property : track.path + "/" + track.property);
         }
-        const std::string keysPath = Member(path, "keys");
-        const Json& keys = ExpectArray(Required(entry, path, "keys"), keysPath);
+        const std::string keysPath = MemberPath(path, "keys");
+        const std::vector<JsonValue>& keys = ExpectArray(Required(entry, path, "keys"), keysPath);
         if (keys.empty()) {
             Fail(keysPath, "must hold at least one key");
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const std::string keyPath = Element(keysPath, i);
-            if (!keys[i].is_array() || keys[i].size() != 2) {
+            const std::string keyPath = ElementPath(keysPath, i);
+            const std::vector<JsonValue>& pair = keys[i].Elements();
+            if (keys[i].GetKind() != Kind::Array || pair.size() != 2) {
                 Fail(keyPath, "must be [time, value]");
             }
-            AnimationKey key{ExpectNumber(keys[i][0], Element(keyPath, 0)),
-                             ExpectNumber(keys[i][1], Element(keyPath, 1))};
+            AnimationKey key{ExpectNumber(pair[0], ElementPath(keyPath, 0)),
+                             ExpectNumber(pair[1], ElementPath(keyPath, 1))};
             if (!track.keys.empty() && key.time < track.keys.back().time) {
-                Fail(Element(keyPath, 0), "keys must be in time order");
+                Fail(ElementPath(keyPath, 0), "keys must be in time order");
             }
             track.keys.push_back(key);
         }
         return track;
     }
 
-    AnimatorTransition ReadTransition(const Json& value, const std::string& path,
+    AnimatorTransition ReadTransition(const JsonValue& value, const std::string& path,
                                       const StateNames& stateNames) {
-        const Json& entry = ExpectObject(value, path);
+        const JsonValue& entry = ExpectObject(value, path);
         CheckFields(entry, path, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
         AnimatorTransition transition;
-        const std::string fromPath = Member(path, "from");
+        const std::string fromPath = MemberPath(path, "from");
         const std::string from = ExpectName(Required(entry, path, "from"), fromPath);
         if (from == AnyStateName) {
             transition.from = AnimatorTransition::AnyState;
@@ -582,45 +519,45 @@ private:
                 Fail(fromPath, "unknown state " + Quoted(from));
             }
         }
-        const std::string toPath = Member(path, "to");
+        const std::string toPath = MemberPath(path, "to");
         const std::string to = ExpectName(Required(entry, path, "to"), toPath);
         transition.to = IndexOf(stateNames, to);
         if (transition.to < 0) {
             Fail(toPath, "unknown state " + Quoted(to));
         }
-        if (const Json* exitTime = Optional(entry, "exitTime")) {
-            const std::string exitPath = Member(path, "exitTime");
+        if (const JsonValue* exitTime = entry.Member("exitTime")) {
+            const std::string exitPath = MemberPath(path, "exitTime");
             transition.hasExitTime = true;
             transition.exitTime = ExpectNumber(*exitTime, exitPath);
             if (transition.exitTime < 0.0f) {
                 Fail(exitPath, "must not be negative");
             }
         }
-        if (const Json* toSelf = Optional(entry, "canTransitionToSelf")) {
+        if (const JsonValue* toSelf = entry.Member("canTransitionToSelf")) {
             transition.canTransitionToSelf =
-                ExpectBool(*toSelf, Member(path, "canTransitionToSelf"));
+                ExpectBool(*toSelf, MemberPath(path, "canTransitionToSelf"));
         }
-        if (const Json* conditions = Optional(entry, "conditions")) {
-            const std::string conditionsPath = Member(path, "conditions");
-            ExpectArray(*conditions, conditionsPath);
-            for (std::size_t i = 0; i < conditions->size(); ++i) {
+        if (const JsonValue* conditions = entry.Member("conditions")) {
+            const std::string conditionsPath = MemberPath(path, "conditions");
+            const std::vector<JsonValue>& list = ExpectArray(*conditions, conditionsPath);
+            for (std::size_t i = 0; i < list.size(); ++i) {
                 transition.conditions.push_back(
-                    ReadCondition((*conditions)[i], Element(conditionsPath, i)));
+                    ReadCondition(list[i], ElementPath(conditionsPath, i)));
             }
         }
         return transition;
     }
 
-    AnimatorCondition ReadCondition(const Json& value, const std::string& path) {
-        const Json& entry = ExpectObject(value, path);
+    AnimatorCondition ReadCondition(const JsonValue& value, const std::string& path) {
+        const JsonValue& entry = ExpectObject(value, path);
         CheckFields(entry, path, {"parameter", "mode", "value"});
         AnimatorCondition condition;
         condition.parameter =
-            ParameterNamed(Required(entry, path, "parameter"), Member(path, "parameter"));
+            ParameterNamed(Required(entry, path, "parameter"), MemberPath(path, "parameter"));
         const AnimatorParameter& parameter =
             _contents.parameters[static_cast<std::size_t>(condition.parameter)];
 
-        const std::string modePath = Member(path, "mode");
+        const std::string modePath = MemberPath(path, "mode");
         const std::string mode = ExpectString(Required(entry, path, "mode"), modePath);
         using Type = AnimatorParameterType;
         struct ModeRule {
@@ -654,8 +591,8 @@ private:
         }
         condition.mode = rule->mode;
         if (parameter.type == Type::Int || parameter.type == Type::Float) {
-            const std::string valuePath = Member(path, "value");
-            const Json& threshold = Required(entry, path, "value");
+            const std::string valuePath = MemberPath(path, "value");
+            const JsonValue& threshold = Required(entry, path, "value");
             if (parameter.type == Type::Int) {
                 condition.intThreshold = ExpectInteger(threshold, valuePath);
             } else {
@@ -675,28 +612,12 @@ std::shared_ptr<const AnimatorController> AnimatorControllerParser::Parse(
     error.clear();
     const std::string source(sourceName);
     try {
-        Json document;
-        try {
-            document = Json::parse(json.begin(), json.end());
-        } catch (const Json::parse_error& parseError) {
-            // The library prefixes its own error id, which tells a reader of the log nothing.
-            std::string_view what = parseError.what();
-            if (const std::size_t idStart = what.find("] "); idStart != std::string_view::npos) {
-                what.remove_prefix(idStart + 2);
-            }
-            error = source + ": bad JSON: " + std::string(what);
-            return nullptr;
-        } catch (const Json::out_of_range&) {
-            // The only one parsing raises, for a number outside the range of a double. Only a
-            // second reading, which follows the path, can say where it is.
-            OverflowFinder finder;
-            Json::sax_parse(json.begin(), json.end(), &finder);
-            error = source + ": " +
-                    (finder.field.empty() ? std::string("document") : finder.field) +
-                    ": the number " + finder.number + " is too large";
+        JsonReadResult read = ReadJson(json, source);
+        if (!read.document) {
+            error = std::move(read.error);
             return nullptr;
         }
-        Contents contents = Reader().Read(document);
+        Contents contents = Reader().Read(*read.document);
         auto controller =
             std::make_shared<AnimatorController>(AnimatorController::ConstructionKey{});
         controller->_sourceName = source;

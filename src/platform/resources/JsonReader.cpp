@@ -1,6 +1,6 @@
 #include "platform/resources/JsonReader.h"
 
-#include "platform/core/JsonPath.h"
+#include "platform/resources/JsonPath.h"
 
 #include <cstddef>
 #include <nlohmann/json.hpp>

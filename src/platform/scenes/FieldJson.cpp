@@ -30,13 +30,7 @@ bool ReadNumbers(const JsonValue& json, float* values, std::size_t count, std::s
 }
 
 void FieldReader::ReportUnknown() const {
-    for (const std::string& name : _object.MemberNames()) {
-        if (std::find(_known.begin(), _known.end(), name) == _known.end()) {
-            _context.Push(name);
-            _context.Error("unknown field");
-            _context.Pop();
-        }
-    }
+    _context.ReportUnknownFields(_object, _known);
 }
 
 void ReadSpecialValue(const JsonValue& json, std::shared_ptr<const AnimatorController>& value,
@@ -204,13 +198,8 @@ SceneObject* ResolveReference(const JsonValue& json, SceneReadContext& context) 
         context.TypeError("a path or {\"file\": ...}", json);
         return nullptr;
     }
-    for (const std::string& name : json.MemberNames()) {
-        if (name != "file" && name != "path") {
-            context.Push(name);
-            context.Error("unknown field");
-            context.Pop();
-        }
-    }
+    static constexpr std::string_view Known[] = {"file", "path"};
+    context.ReportUnknownFields(json, Known);
     std::vector<std::string> errors;
     SceneObject* root = LoadTemplateFile(context.GetWorld(), *file->AsString(), errors);
     // The template file's errors name that file and stand as they are.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +15,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/resources/JsonFieldChecks.h"
 #include "platform/resources/JsonValue.h"
 #include "platform/scenes/SceneReadContext.h"
 #include "platform/scenes/SceneWriteContext.h"
@@ -155,13 +154,12 @@ void ReadValue(const JsonValue& json, T& value, SceneReadContext& context) {
         using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
                                                    std::type_identity<T>>::type;
         const auto read = json.AsNumber();
-        if (!read || std::trunc(*read) != *read ||
-            *read < static_cast<double>(std::numeric_limits<Number>::lowest()) ||
-            *read > static_cast<double>(std::numeric_limits<Number>::max())) {
+        const std::optional<Number> whole = read ? WholeNumberAs<Number>(*read) : std::nullopt;
+        if (!whole) {
             context.TypeError("a whole number in range", json);
             return;
         }
-        value = static_cast<T>(static_cast<Number>(*read));
+        value = static_cast<T>(*whole);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (const auto read = json.AsNumber()) {
             value = static_cast<T>(*read);

@@ -154,13 +154,8 @@ public:
             _context.TypeError("an object with \"objects\"", document);
             return nullptr;
         }
-        for (const std::string& name : document.MemberNames()) {
-            if (name != "colors" && name != "objects") {
-                _context.Push(name);
-                _context.Error("unknown field");
-                _context.Pop();
-            }
-        }
+        static constexpr std::string_view Known[] = {"colors", "objects"};
+        _context.ReportUnknownFields(document, Known);
         if (const JsonValue* colors = document.Member("colors")) {
             ReadColors(*colors);
         }
@@ -220,13 +215,7 @@ public:
         static constexpr std::array<std::string_view, 11> Known{
             "name",   "active",     "position", "rotation", "scale",  "layout",
             "colors", "components", "children", "include",  "comment"};
-        for (const std::string& member : json.MemberNames()) {
-            if (std::find(Known.begin(), Known.end(), member) == Known.end()) {
-                _context.Push(member);
-                _context.Error("unknown field");
-                _context.Pop();
-            }
-        }
+        _context.ReportUnknownFields(json, Known);
         if (const JsonValue* name = json.Member("name"); name != nullptr && name->AsString()) {
             object.SetName(*name->AsString());
         }
@@ -327,13 +316,9 @@ public:
     // An entry that is only {"include": path}: the file's objects take its place in the list,
     // and their paths start where this file's do.
     void IncludeHere(const JsonValue& json, SceneObject* parent) {
-        for (const std::string& member : json.MemberNames()) {
-            if (member != "include" && member != "colors") {
-                _context.Push(member);
-                _context.Error("an include in a list of objects has no other fields");
-                _context.Pop();
-            }
-        }
+        static constexpr std::string_view Known[] = {"include", "colors"};
+        _context.ReportUnknownFields(json, Known,
+                                     "an include in a list of objects has no other fields");
         _context.Push("include");
         const std::string* path = json.Member("include")->AsString();
         if (path == nullptr) {

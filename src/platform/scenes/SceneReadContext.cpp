@@ -4,6 +4,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/resources/JsonFieldChecks.h"
+#include "platform/resources/JsonFieldPath.h"
 #include "platform/resources/JsonValue.h"
 
 namespace Engine {
@@ -12,11 +14,11 @@ SceneReadContext::SceneReadContext(World& world, std::string fileName)
     : _world(world), _fileName(std::move(fileName)) {}
 
 void SceneReadContext::Push(std::string_view member) {
-    _path.emplace_back(member);
+    _path.push_back({std::string(member)});
 }
 
 void SceneReadContext::Push(std::size_t index) {
-    _path.push_back("[" + std::to_string(index) + "]");
+    _path.push_back({{}, index, true});
 }
 
 void SceneReadContext::Pop() {
@@ -25,11 +27,8 @@ void SceneReadContext::Pop() {
 
 std::string SceneReadContext::Path() const {
     std::string path;
-    for (const std::string& step : _path) {
-        if (!path.empty() && step.front() != '[') {
-            path += '.';
-        }
-        path += step;
+    for (const Step& step : _path) {
+        path = step.element ? ElementPath(path, step.index) : MemberPath(path, step.member);
     }
     return path;
 }
@@ -42,6 +41,16 @@ void SceneReadContext::Error(std::string_view problem) {
 
 void SceneReadContext::TypeError(std::string_view expected, const JsonValue& found) {
     Error("expected " + std::string(expected) + ", found " + std::string(found.KindName()));
+}
+
+void SceneReadContext::ReportUnknownFields(const JsonValue& object,
+                                           std::span<const std::string_view> known,
+                                           std::string_view problem) {
+    ForEachUnknownMember(object, known, [&](const std::string& name) {
+        Push(name);
+        Error(problem);
+        Pop();
+    });
 }
 
 const Color* SceneReadContext::FindColor(std::string_view name) const {
@@ -108,7 +117,7 @@ void SceneReadContext::Later(std::function<void()> resolve) {
 }
 
 void SceneReadContext::RunDeferred() {
-    const std::vector<std::string> path = std::move(_path);
+    const std::vector<Step> path = std::move(_path);
     // A deferred step may queue more (a handle inside a list); run until none is left.
     for (std::size_t i = 0; i < _deferred.size(); ++i) {
         _path = _deferred[i].first;

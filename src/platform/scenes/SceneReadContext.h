@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ public:
     // "<file>: <path>: <problem>".
     void Error(std::string_view problem);
     void TypeError(std::string_view expected, const JsonValue& found);
+    // An error at each member of `object` that is not one of `known`.
+    void ReportUnknownFields(const JsonValue& object, std::span<const std::string_view> known,
+                             std::string_view problem = "unknown field");
     // An error of another file, already naming it.
     void AddError(std::string error) { _errors.push_back(std::move(error)); }
     const std::vector<std::string>& Errors() const { return _errors; }
@@ -52,13 +57,20 @@ public:
     void RunDeferred();
 
 private:
+    // A member's name, or an element's index.
+    struct Step {
+        std::string member;
+        std::size_t index = 0;
+        bool element = false;
+    };
+
     World& _world;
     std::string _fileName;
-    std::vector<std::string> _path;
+    std::vector<Step> _path;
     std::vector<std::string> _errors;
     std::vector<std::pair<std::string, Color>> _colors;
     SceneObject* _root = nullptr;
-    std::vector<std::pair<std::vector<std::string>, std::function<void()>>> _deferred;
+    std::vector<std::pair<std::vector<Step>, std::function<void()>>> _deferred;
 };
 
 }  // namespace Engine

@@ -130,6 +130,14 @@ const BadDocument BadDocuments[] = {
          R"([{"name":"A","length":1,"loop":true,"events":[{"time":0.5,"function":"Punch","int":"2"}]}])",
          "[]"),
      "animators/test.json: layers[0].states[0].events[0].int: must be an integer"},
+    {"event argument beyond 32 bits",
+     Doc(Params,
+         R"([{"name":"A","length":1,"loop":true,"events":[{"time":0.5,"function":"Punch","int":3000000000}]}])",
+         "[]"),
+     "animators/test.json: layers[0].states[0].events[0].int: is out of the range of a 32-bit "
+     "integer"},
+    {"length beyond a float", Doc(Params, R"([{"name":"A","length":1e39,"loop":true}])", "[]"),
+     "animators/test.json: layers[0].states[0].length: must be a finite number"},
     {"hook name", Doc(Params, R"([{"name":"A","length":1,"loop":true,"enter":[3]}])", "[]"),
      "animators/test.json: layers[0].states[0].enter[0]: must be a string"},
     {"transform property component",
@@ -166,6 +174,8 @@ const BadDocument BadDocuments[] = {
              {"from":"Attack","to":"A"},{"from":"A","to":"Attack","exitTime":0}])"),
      "animators/test.json: layers[0].transitions[2]: goes round in a circle from 'A' with nothing "
      "to wait for: give one of its transitions a condition or an exit time"},
+    {"nested too deep", R"({"layers":)" + std::string(300, '[') + std::string(300, ']') + "}",
+     "animators/test.json: nested deeper than 256 levels"},
     {"keys out of order",
      Doc(Params,
          R"([{"name":"A","length":1,"loop":true,"tracks":[{"property":"alpha","keys":[[0.5,1],[0.2,0]]}]}])",
@@ -189,7 +199,7 @@ TEST(ControllerParseTest, BadJsonNamesTheFileAndWhere) {
     EXPECT_EQ(AnimatorController::Parse(R"({"layers": [)", "animators/cut.json"), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text.rfind(
-                  "animators/cut.json: bad JSON: parse error at line 1, column 13", 0),
+                  "animators/cut.json: not valid JSON: parse error at line 1, column 13", 0),
               0u)
         << log.Lines()[0].text;
 }
@@ -232,6 +242,19 @@ TEST(ControllerParseTest, ResolvesNamesAndOrdersEvents) {
     EXPECT_EQ(controller->ParameterIndex("speed"), -1);
 }
 
+// Every number is read as a double, so an integer is any whole number, however it is written.
+TEST(ControllerParseTest, IntegersAreWholeNumbersHoweverWritten) {
+    LogCapture log;
+    const auto controller = AnimatorController::Parse(
+        Doc(R"([{"name":"Zone","type":"int","default":2.0}])",
+            R"([{"name":"A","length":1,"loop":true,"events":[{"time":0,"function":"F","int":-1e2}]}])",
+            "[]"),
+        "animators/test.json");
+    ASSERT_NE(controller, nullptr) << log.Lines().at(0).text;
+    EXPECT_EQ(controller->Parameters().at(0).defaultInt, 2);
+    EXPECT_EQ(controller->Layers().at(0).states.at(0).events.at(0).intArgument, -100);
+}
+
 class ControllerLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -261,7 +284,8 @@ TEST_F(ControllerLoadTest, UnreadableAndBrokenFilesAreErrorsNamingTheFile) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].text.rfind("missing.json: cannot read the file", 0), 0u)
         << log.Lines()[0].text;
-    EXPECT_EQ(log.Lines()[1].text.rfind("broken.json: bad JSON: ", 0), 0u) << log.Lines()[1].text;
+    EXPECT_EQ(log.Lines()[1].text.rfind("broken.json: not valid JSON: ", 0), 0u)
+        << log.Lines()[1].text;
     EXPECT_EQ(log.Lines()[1].level, LogLevel::Error);
 }
 

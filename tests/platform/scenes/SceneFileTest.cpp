@@ -118,7 +118,8 @@ TEST_F(SceneFileTest, AFileGivesEveryKindOfField) {
     EXPECT_EQ(probe.offset, (Vector2{4.0f, 5.0f}));
     EXPECT_EQ(probe.target.Get(), &Object("Panel/Child"));
     EXPECT_EQ(probe.label.Get(), Object("Panel/Child").GetComponent<UI::TextLabel>().Get());
-    EXPECT_EQ(probe.targets, (std::vector<Handle<SceneObject>>{panel.Self(), Object("Other").Self()}));
+    EXPECT_EQ(probe.targets,
+              (std::vector<Handle<SceneObject>>{panel.Self(), Object("Other").Self()}));
     ASSERT_EQ(probe.entries.size(), 1u);
     EXPECT_EQ(probe.entries[0].weight, 7);
     EXPECT_EQ(probe.entries[0].object.Get(), &Object("Other"));
@@ -155,8 +156,7 @@ TEST_F(SceneFileTest, WritingAndReadingAgree) {
     const std::string written = WriteTemplateText(world, first, false);
 
     SceneObject& second = world.Template("second", [](SceneObject&) {});
-    ASSERT_EQ(ReadTemplateText(world, second, written, "second.json"),
-              std::vector<std::string>{});
+    ASSERT_EQ(ReadTemplateText(world, second, written, "second.json"), std::vector<std::string>{});
     EXPECT_EQ(WriteTemplateText(world, second, false), written);
     EXPECT_EQ(second.GetComponent<Probe>()->target.Get(), second.Find("Torso"));
     EXPECT_EQ(second.GetComponent<Probe>()->onDone.BoundListenerCount(), 1u);
@@ -181,7 +181,8 @@ TEST_P(BrokenSceneFileTest, IsRefusedWithTheFileAndThePathOfTheField) {
     // The reader's own words, or the start of them where they go on with a file system path or
     // the JSON parser's account.
     EXPECT_TRUE(errors.front().starts_with(GetParam().error))
-        << errors.front() << "\n  does not start with\n" << GetParam().error;
+        << errors.front() << "\n  does not start with\n"
+        << GetParam().error;
 }
 
 const BrokenFile BrokenFiles[] = {
@@ -236,6 +237,13 @@ const BrokenFile BrokenFiles[] = {
          "onDone": [{"target": "a", "operation": "Pook"}]}]}]})",
      "test.json: objects[0].components[0].onDone[0]: no component of 'a' has an operation 'Pook' "
      "that listeners may be bound to"},
+    {"IncludeWithOtherFields",
+     R"({"objects": [{"include": "scenes/nothing.json", "active": false}]})",
+     "test.json: objects[0].active: an include in a list of objects has no other fields"},
+    {"UnknownTemplateReferenceField",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe",
+         "target": {"file": "scenes/nothing.json", "pth": "b"}}]}]})",
+     "test.json: objects[0].components[0].target.pth: unknown field"},
     {"MissingInclude", R"({"objects": [{"name": "a", "include": "scenes/nothing.json"}]})",
      "test.json: objects[0].include: cannot read the file scenes/nothing.json"},
     {"MissingTemplateFile",

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/resources/JsonFieldPath.h"
+
 namespace Engine {
 
 // Where a JSON reader is in its document, as a field path ("layers[0].states[2].length"), kept up
@@ -37,9 +39,9 @@ public:
         std::string path;
         for (const Frame& frame : _frames) {
             if (frame.array) {
-                path += "[" + std::to_string(frame.index) + "]";
+                path = ElementPath(path, frame.index);
             } else if (!frame.key.empty()) {
-                path += (path.empty() ? "" : ".") + frame.key;
+                path = MemberPath(path, frame.key);
             }
         }
         return path;
