@@ -24,7 +24,13 @@ bool ReadNumbers(const JsonValue& json, float* values, std::size_t count, std::s
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        values[i] = static_cast<float>(*json.Elements()[i].AsNumber());
+        const std::optional<float> number = FloatInRange(*json.Elements()[i].AsNumber());
+        if (!number) {
+            context.Error("expected " + std::string(what) +
+                          " with numbers in the range of a float");
+            return false;
+        }
+        values[i] = *number;
     }
     return true;
 }

@@ -160,6 +160,16 @@ void ReadValue(const JsonValue& json, T& value, SceneReadContext& context) {
             return;
         }
         value = static_cast<T>(*whole);
+    } else if constexpr (std::is_same_v<T, float>) {
+        // Past a float's range the value would silently read as infinity.
+        const auto read = json.AsNumber();
+        if (!read) {
+            context.TypeError("a number", json);
+        } else if (const std::optional<float> number = FloatInRange(*read)) {
+            value = *number;
+        } else {
+            context.TypeError("a number in the range of a float", json);
+        }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (const auto read = json.AsNumber()) {
             value = static_cast<T>(*read);

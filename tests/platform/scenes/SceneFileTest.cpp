@@ -207,6 +207,12 @@ const BrokenFile BrokenFiles[] = {
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
      "test.json: objects[0].components[0].count: expected a whole number in range, found a "
      "number"},
+    {"NumberBeyondAFloat",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+     "test.json: objects[0].components[0].speed: expected a number in the range of a float, "
+     "found a number"},
+    {"VectorBeyondAFloat", R"({"objects": [{"name": "a", "layout": {"size": [1, -4e38]}}]})",
+     "test.json: objects[0].layout.size: expected [x, y] with numbers in the range of a float"},
     {"BooleanForAString",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "title": true}]}]})",
      "test.json: objects[0].components[0].title: expected a string, found a boolean"},
