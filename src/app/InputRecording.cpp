@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/JsonLine.h"
+#include "platform/resources/JsonFieldChecks.h"
 #include "platform/resources/JsonReader.h"
 
 namespace Host {
@@ -90,7 +91,7 @@ public:
 
     long long WholeNumber(std::string_view name, double min, double max) {
         const double number = Number(name, min, max);
-        if (!Failed() && number != std::floor(number)) {
+        if (!Failed() && !Engine::IsWholeNumber(number)) {
             Fail("\"" + std::string(name) + "\" must be a whole number");
         }
         return static_cast<long long>(number);
