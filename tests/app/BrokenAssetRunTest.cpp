@@ -106,12 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 
 TEST_P(StalledFlowTest, IsReportedAsAStall) {
-    // Loads, but no state of the flow reports its phase: the first round never gets going.
+    // Loads, and every name the flow binds is there, but the round's first state calls another
+    // operation than the flow's: the first round never gets going.
     std::string flow = Read("animators/fight_controller.json");
-    for (std::size_t at = flow.find("OnPhaseStarted"); at != std::string::npos;
-         at = flow.find("OnPhaseStarted", at + 1)) {
-        flow.replace(at, 14, "OnPhaseStalled");
-    }
+    flow.replace(flow.find("OnPhaseStarted"), 14, "OnPhaseStalled");
     Replace("animators/fight_controller.json", flow);
     std::string errors;
     EXPECT_EQ(Boxing(GetParam().arguments, errors), 1);

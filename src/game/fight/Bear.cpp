@@ -1,12 +1,13 @@
 #include "game/fight/Bear.h"
 
 #include "game/fight/GameController.h"
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 void Bear::Awake() {
-    _animator = GetComponent<Engine::Animator>();
+    Engine::BindAnimatorOrLog(*this);
     _gameController = GetWorld().FindAnyComponent<GameController>();
     if (!_gameController) {
         Engine::Log::Error("Bear \"" + Name() + "\": no GameController in the scene");
@@ -15,21 +16,30 @@ void Bear::Awake() {
     _gameController->onPhaseChanged.Subscribe<&Bear::OnGamePhaseChanged>(this);
 }
 
+std::vector<std::string> Bear::BindAnimator() {
+    _animator = GetComponent<Engine::Animator>();
+    Engine::AnimatorBinder bind(*this, _animator);
+    _idleTrigger = bind.Trigger("Idle");
+    _runTrigger = bind.Trigger("Run");
+    _stunTrigger = bind.Trigger("Stun");
+    return bind.Errors();
+}
+
 void Bear::OnGamePhaseChanged(GamePhase phase) {
     if (!_animator) {
         return;
     }
     switch (phase) {
         case GamePhase::RoundStart:
-            _animator->SetTrigger("Idle");
+            _animator->SetTrigger(_idleTrigger);
             break;
         case GamePhase::FightBlock:
-            _animator->SetTrigger("Run");
+            _animator->SetTrigger(_runTrigger);
             break;
         case GamePhase::FightResult:
             // The opponent still standing means the player has lost.
             if (!_gameController->IsPlayerWin()) {
-                _animator->SetTrigger("Stun");
+                _animator->SetTrigger(_stunTrigger);
             }
             break;
         default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/fight/GameController.h"
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -15,13 +16,27 @@ void Fighter::Awake() {
     _rigidBodies = Owner().GetComponentsInChildren<Engine::Rigidbody>(false);
     _mainRigidbody =
         _rigidBodies.empty() ? Engine::Handle<Engine::Rigidbody>() : _rigidBodies.front();
-    if (animator) {
-        const Engine::Handle<Engine::Component> self(this);
-        animator->RegisterOperation("Punch", self, [this](int zone) { Punch(zone); });
-        animator->RegisterOperation("PunchStarted", self, [this](int) { PunchStarted(); });
-        animator->RegisterOperation("ReadyToHit", self, [this](int) { ReadyToHit(); });
-        animator->RegisterOperation("ZoneIconShown", self, [this](int) { ZoneIconShown(); });
-    }
+    Engine::BindAnimatorOrLog(*this);
+}
+
+std::vector<std::string> Fighter::BindAnimator() {
+    Engine::AnimatorBinder bind(*this, animator);
+    _idleTrigger = bind.Trigger("Idle");
+    _attackTrigger = bind.Trigger("Attack");
+    _blockTrigger = bind.Trigger("Block");
+    _takeHitTrigger = bind.Trigger("TakeHit");
+    _winTrigger = bind.Trigger(WinAnimationName);
+    _looseTrigger = bind.Trigger(LooseAnimationName);
+    _showAttackAimTrigger = bind.Trigger("ShowAttackAim");
+    _showBlockShieldTrigger = bind.Trigger("ShowBlockShield");
+    _zone = bind.Int("Zone");
+    _zoneIcon = bind.Int("ZoneIcon");
+    _playSpeed = bind.Float(PlaySpeedPar);
+    bind.Operation("Punch", [this](int zone) { Punch(zone); });
+    bind.Operation("PunchStarted", [this](int) { PunchStarted(); });
+    bind.Operation("ReadyToHit", [this](int) { ReadyToHit(); });
+    bind.Operation("ZoneIconShown", [this](int) { ZoneIconShown(); });
+    return bind.Errors();
 }
 
 void Fighter::Start() {
@@ -44,35 +59,35 @@ void Fighter::StartFight() {
 }
 
 void Fighter::StartRound() {
-    animator->SetTrigger("Idle");
+    animator->SetTrigger(_idleTrigger);
 }
 
 void Fighter::StartAttack() {
     _isReady = false;
-    animator->SetInteger("Zone", static_cast<int>(_attackZone));
-    animator->SetTrigger("Attack");
+    animator->SetInteger(_zone, static_cast<int>(_attackZone));
+    animator->SetTrigger(_attackTrigger);
 }
 
 void Fighter::StartBlock() {
     _isReady = false;
-    animator->SetInteger("Zone", static_cast<int>(_blockZone));
-    animator->SetTrigger("Block");
+    animator->SetInteger(_zone, static_cast<int>(_blockZone));
+    animator->SetTrigger(_blockTrigger);
 }
 
 void Fighter::ShowAttackAim(PunchZone attackZone) {
-    animator->SetInteger("ZoneIcon", static_cast<int>(attackZone));
-    animator->SetTrigger("ShowAttackAim");
+    animator->SetInteger(_zoneIcon, static_cast<int>(attackZone));
+    animator->SetTrigger(_showAttackAimTrigger);
 }
 
 void Fighter::ShowBlockShield() {
-    animator->SetInteger("ZoneIcon", static_cast<int>(_blockZone));
-    animator->SetTrigger("ShowBlockShield");
+    animator->SetInteger(_zoneIcon, static_cast<int>(_blockZone));
+    animator->SetTrigger(_showBlockShieldTrigger);
 }
 
 void Fighter::TakeDamage(PunchZone attackZone, std::int32_t damage) {
     if (attackZone == _blockZone) {
         _gameController->OnPunchResult(*this, PunchResult::Block);
-        animator->SetTrigger("Idle");
+        animator->SetTrigger(_idleTrigger);
         return;
     }
     _health = std::max(_health - damage, 0);
@@ -84,12 +99,12 @@ void Fighter::TakeDamage(PunchZone attackZone, std::int32_t damage) {
         return;
     }
     _isReady = false;
-    animator->SetInteger("Zone", static_cast<int>(attackZone));
-    animator->SetTrigger("TakeHit");
+    animator->SetInteger(_zone, static_cast<int>(attackZone));
+    animator->SetTrigger(_takeHitTrigger);
 }
 
 void Fighter::OnFightEnd() {
-    animator->SetTrigger(_health > 0 ? WinAnimationName : LooseAnimationName);
+    animator->SetTrigger(_health > 0 ? _winTrigger : _looseTrigger);
 }
 
 void Fighter::ReadyToAction() {
@@ -102,11 +117,11 @@ void Fighter::Punch(int zone) {
 }
 
 void Fighter::PunchStarted() {
-    animator->SetFloat(PlaySpeedPar, 0.5f);
+    animator->SetFloat(_playSpeed, 0.5f);
 }
 
 void Fighter::ReadyToHit() {
-    animator->SetFloat(PlaySpeedPar, 1.0f);
+    animator->SetFloat(_playSpeed, 1.0f);
 }
 
 void Fighter::ZoneIconShown() {

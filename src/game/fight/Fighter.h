@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/fight/FighterConfig.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +18,7 @@ class GameController;
 // One of the two boxers. It holds the round's zones, health and damage, drives its own state
 // machine, resolves a punch that reaches it, and on death turns from an animated body into a
 // thrown ragdoll for good.
-class Fighter : public Engine::ComponentOf<Fighter> {
+class Fighter : public Engine::ComponentOf<Fighter>, public Engine::AnimatorUser {
 public:
     template <class V>
     void Fields(V& v) {
@@ -31,6 +33,8 @@ public:
     static constexpr std::string_view WinAnimationName = "Win";
     static constexpr std::string_view LooseAnimationName = "Loose";
     static constexpr std::string_view PlaySpeedPar = "PlaySpeed";
+
+    std::vector<std::string> BindAnimator() override;
 
     std::shared_ptr<const FighterConfig> config;
     Engine::Handle<Engine::Animator> animator;
@@ -85,6 +89,19 @@ private:
     Engine::Handle<GameController> _gameController;
     std::vector<Engine::Handle<Engine::Rigidbody>> _rigidBodies;
     Engine::Handle<Engine::Rigidbody> _mainRigidbody;
+
+    // The names of the state machine, bound in the creation step.
+    Engine::TriggerId _idleTrigger;
+    Engine::TriggerId _attackTrigger;
+    Engine::TriggerId _blockTrigger;
+    Engine::TriggerId _takeHitTrigger;
+    Engine::TriggerId _winTrigger;
+    Engine::TriggerId _looseTrigger;
+    Engine::TriggerId _showAttackAimTrigger;
+    Engine::TriggerId _showBlockShieldTrigger;
+    Engine::IntParameterId _zone;
+    Engine::IntParameterId _zoneIcon;
+    Engine::FloatParameterId _playSpeed;
 };
 
 std::string_view ToString(Fighter::PunchZone zone);

@@ -1,6 +1,7 @@
 #include "game/fight/GameController.h"
 
 #include "game/fight/FighterController.h"
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -17,9 +18,17 @@ void GameController::Awake() {
     _fighterEnemy = fighterEnemyContainer->GetComponentInChildren<Fighter>();
     _fighterPlayer->SetIsPlayer(true);
     _fighterController = GetWorld().FindAnyComponent<FighterController>();
+    Engine::BindAnimatorOrLog(*this);
+}
+
+std::vector<std::string> GameController::BindAnimator() {
     _animator = GetComponent<Engine::Animator>();
-    _animator->RegisterOperation("OnPhaseStarted", Engine::Handle<Engine::Component>(this),
-                                 [this](int) { OnPhaseStarted(); });
+    Engine::AnimatorBinder bind(*this, _animator);
+    _roundStartTrigger = bind.Trigger("RoundStart");
+    _moveNextPhaseTrigger = bind.Trigger("MoveNextPhase");
+    _fightResultTrigger = bind.Trigger("FightResult");
+    bind.Operation("OnPhaseStarted", [this](int) { OnPhaseStarted(); });
+    return bind.Errors();
 }
 
 bool GameController::IsPlayerWin() const {
@@ -54,7 +63,7 @@ void GameController::StartRound() {
     _fighterPlayer->StartRound();
     _fighterEnemy->StartRound();
     SetActivePhase(GamePhase::RoundStart);
-    _animator->SetTrigger("RoundStart");
+    _animator->SetTrigger(_roundStartTrigger);
 }
 
 void GameController::MoveToNextPhase() {
@@ -71,7 +80,7 @@ void GameController::MoveToNextPhase() {
             // The next "MoveNextPhase" comes from a fighter that has shown its zone icon.
             return;
         default:
-            _animator->SetTrigger("MoveNextPhase");
+            _animator->SetTrigger(_moveNextPhaseTrigger);
             return;
     }
 }
@@ -167,7 +176,7 @@ void GameController::OnFighterDead(Fighter&) {
 void GameController::OnFighterReady(Fighter&) {}
 
 void GameController::TriggerNextPhase() {
-    _animator->SetTrigger("MoveNextPhase");
+    _animator->SetTrigger(_moveNextPhaseTrigger);
 }
 
 void GameController::RoundResult() {
@@ -185,7 +194,7 @@ Engine::Routine GameController::RunNextRoundDelayed() {
 
 void GameController::FightResult() {
     SetActivePhase(GamePhase::FightResult);
-    _animator->SetTrigger("FightResult");
+    _animator->SetTrigger(_fightResultTrigger);
     StartRoutine(ShowDelayedFightResult());
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/fight/Fighter.h"
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
@@ -14,7 +17,7 @@ class FighterController;
 // Runs one fight. It has no loop of its own: it moves on only when its state machine reports a
 // new phase, the screen reports a choice or that it has shown something, a fighter's animation
 // reports a punch or a zone icon, or one of its own delays runs out.
-class GameController : public Engine::ComponentOf<GameController> {
+class GameController : public Engine::ComponentOf<GameController>, public Engine::AnimatorUser {
 public:
     template <class V>
     void Fields(V& v) {
@@ -58,6 +61,8 @@ public:
     void OnFighterReady(Fighter& fighter);
     void TriggerNextPhase();
 
+    std::vector<std::string> BindAnimator() override;
+
 protected:
     void Awake() override;
 
@@ -84,6 +89,9 @@ private:
     std::int32_t _roundNumber = 0;
     Engine::Handle<FighterController> _fighterController;
     Engine::Handle<Engine::Animator> _animator;
+    Engine::TriggerId _roundStartTrigger;
+    Engine::TriggerId _moveNextPhaseTrigger;
+    Engine::TriggerId _fightResultTrigger;
     Engine::Handle<Fighter> _fighterPlayer;
     Engine::Handle<Fighter> _fighterEnemy;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/fight/Fighter.h"
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -14,13 +15,21 @@ constexpr Engine::Color ShieldColor{0.25f, 0.55f, 1.0f, 1.0f};
 
 void ZoneIconView::Awake() {
     _renderer = GetComponent<Engine::ShapeRenderer>();
+    Engine::BindAnimatorOrLog(*this);
+}
+
+std::vector<std::string> ZoneIconView::BindAnimator() {
+    Engine::AnimatorBinder bind(*this, animator);
+    _zoneIcon = bind.Int("ZoneIcon");
+    _iconAlpha = bind.Channel("iconAlpha");
+    return bind.Errors();
 }
 
 void ZoneIconView::LateUpdate() {
     if (!animator || !_renderer) {
         return;
     }
-    const int zone = animator->GetInteger("ZoneIcon");
+    const int zone = animator->GetInteger(_zoneIcon);
     const auto index = static_cast<std::size_t>(zone >= 0 && zone < 3 ? zone : 0);
     Engine::Transform& transform = GetTransform();
     Engine::Vector3 position = transform.LocalPosition();
@@ -29,6 +38,6 @@ void ZoneIconView::LateUpdate() {
 
     const bool shield = animator->CurrentStateName(iconLayer).starts_with("Shield");
     Engine::Color color = shield ? ShieldColor : AimColor;
-    color.a = animator->Channel("iconAlpha");
+    color.a = animator->Channel(_iconAlpha);
     _renderer->SetColor(color);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
@@ -16,12 +17,19 @@ void AnimatedElement::Awake() {
         _parts.push_back({graphic, graphic->Color(), graphic->RaycastTarget()});
     }
     _controls = Owner().GetComponentsInChildren<Engine::UI::Selectable>(true);
-    Apply(animator ? animator->Channel(channel) : 1.0f);
+    Engine::BindAnimatorOrLog(*this);
+    Apply(animator ? animator->Channel(_channel) : 1.0f);
+}
+
+std::vector<std::string> AnimatedElement::BindAnimator() {
+    Engine::AnimatorBinder bind(*this, animator);
+    _channel = bind.Channel(channel);
+    return bind.Errors();
 }
 
 void AnimatedElement::LateUpdate() {
     if (animator) {
-        Apply(animator->Channel(channel));
+        Apply(animator->Channel(_channel));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 
@@ -17,7 +18,7 @@ class Selectable;
 // graphic under this element, and whether its controls can be reached (a control is reachable
 // while the element is more than half shown; an element that is all but invisible catches no
 // pointer at all). This is what keeps zone buttons out of a player's reach outside their phase.
-class AnimatedElement : public Engine::ComponentOf<AnimatedElement> {
+class AnimatedElement : public Engine::ComponentOf<AnimatedElement>, public Engine::AnimatorUser {
 public:
     template <class V>
     void Fields(V& v) {
@@ -29,6 +30,8 @@ public:
     std::string channel;
 
     float Visibility() const { return _visibility; }
+
+    std::vector<std::string> BindAnimator() override;
 
 protected:
     void Awake() override;
@@ -45,4 +48,5 @@ private:
     std::vector<Part> _parts;
     std::vector<Engine::Handle<Engine::UI::Selectable>> _controls;
     float _visibility = -1.0f;
+    Engine::ChannelId _channel;
 };

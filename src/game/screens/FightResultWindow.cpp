@@ -1,5 +1,6 @@
 #include "game/screens/FightResultWindow.h"
 
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -8,7 +9,15 @@ void FightResultWindow::Awake() {
     for (const auto& button : {winContinueButton, looseContinueButton, replayButton}) {
         button->onClick.Subscribe<&FightResultWindow::NextRound>(this);
     }
+    Engine::BindAnimatorOrLog(*this);
+}
+
+std::vector<std::string> FightResultWindow::BindAnimator() {
     _animator = GetComponent<Engine::Animator>();
+    Engine::AnimatorBinder bind(*this, _animator);
+    _winTrigger = bind.Trigger("Win");
+    _looseTrigger = bind.Trigger("Loose");
+    return bind.Errors();
 }
 
 void FightResultWindow::Show(const std::any& parameters) {
@@ -18,7 +27,7 @@ void FightResultWindow::Show(const std::any& parameters) {
     }
     winContainer->SetActive(result->isWin);
     looseContainer->SetActive(!result->isWin);
-    _animator->SetTrigger(result->isWin ? "Win" : "Loose");
+    _animator->SetTrigger(result->isWin ? _winTrigger : _looseTrigger);
 }
 
 void FightResultWindow::NextRound() {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/windows/Window.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorUser.h"
 #include "platform/ui/Button.h"
 
 // The win or loss screen after a fight; each of its buttons starts the next fight in a freshly
 // loaded scene.
 class FightResultWindow
-    : public Engine::ComponentOf<FightResultWindow, BaseModule::Windows::Window> {
+    : public Engine::ComponentOf<FightResultWindow, BaseModule::Windows::Window>,
+      public Engine::AnimatorUser {
 public:
     // What the fight screen hands over, boxed, when it opens this window.
     struct Parameters {
@@ -31,10 +36,14 @@ public:
 
     void Show(const std::any& parameters) override;
     void NextRound();
+    // The result screen's machine is optional: without one that loads, it binds nothing.
+    std::vector<std::string> BindAnimator() override;
 
 protected:
     void Awake() override;
 
 private:
     Engine::Handle<Engine::Animator> _animator;
+    Engine::TriggerId _winTrigger;
+    Engine::TriggerId _looseTrigger;
 };

@@ -8,6 +8,7 @@
 #include "game/fight/GameController.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
+#include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view RoundKey = "round";
 
 void GameWindow::Awake() {
     Window::Awake();
-    _animator = GetComponent<Engine::Animator>();
+    Engine::BindAnimatorOrLog(*this);
     _gameController = GetWorld().FindAnyComponent<GameController>();
 
     _gameController->onFightStart.Subscribe<&GameWindow::OnFightStart>(this);
@@ -28,11 +29,6 @@ void GameWindow::Awake() {
     _gameController->onDamageTaken.Subscribe<&GameWindow::OnDamageTaken>(this);
     _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
     _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
-
-    const Engine::Handle<Engine::Component> self(this);
-    _animator->RegisterOperation("OnReadyToFight", self, [this](int) { OnReadyToFight(); });
-    _animator->RegisterOperation("OnFightCloudShown", self, [this](int) { OnFightCloudShown(); });
-    _animator->RegisterOperation("OnDamageTextShown", self, [this](int) { OnDamageTextShown(); });
 
     for (const ZoneButton& zone : attackZones) {
         const Fighter::PunchZone punchZone = zone.punchZone;
@@ -44,6 +40,19 @@ void GameWindow::Awake() {
         _blockTokens.push_back(
             zone.button->onClick.Subscribe([this, punchZone] { OnBlockChosen(punchZone); }));
     }
+}
+
+std::vector<std::string> GameWindow::BindAnimator() {
+    _animator = GetComponent<Engine::Animator>();
+    Engine::AnimatorBinder bind(*this, _animator);
+    _roundStartTrigger = bind.Trigger("RoundStart");
+    _moveNextTrigger = bind.Trigger("MoveNext");
+    _fightCloudTrigger = bind.Trigger("FightCloud");
+    _showDamageTextTrigger = bind.Trigger("ShowDamageText");
+    bind.Operation("OnReadyToFight", [this](int) { OnReadyToFight(); });
+    bind.Operation("OnFightCloudShown", [this](int) { OnFightCloudShown(); });
+    bind.Operation("OnDamageTextShown", [this](int) { OnDamageTextShown(); });
+    return bind.Errors();
 }
 
 void GameWindow::OnDestroy() {
@@ -105,13 +114,13 @@ void GameWindow::OnPhaseChanged(GamePhase phase) {
                     RoundKey, {_gameController->RoundNumber()});
             roundNumberAnnouce->SetText(round);
             roundNumberStatic->SetText(round);
-            _animator->SetTrigger("RoundStart");
+            _animator->SetTrigger(_roundStartTrigger);
             break;
         }
         case GamePhase::ChooseAttack:
         case GamePhase::ChooseBlock:
         case GamePhase::FightAttack:
-            _animator->SetTrigger("MoveNext");
+            _animator->SetTrigger(_moveNextTrigger);
             break;
         case GamePhase::FightBlock:
         case GamePhase::RoundResult:
@@ -123,7 +132,7 @@ void GameWindow::OnPhaseChanged(GamePhase phase) {
 void GameWindow::OnPunchResult(Fighter&, Fighter::PunchResult result) {
     hitCloud->SetActive(result == Fighter::PunchResult::Hit);
     blockCloud->SetActive(result == Fighter::PunchResult::Block);
-    _animator->SetTrigger("FightCloud");
+    _animator->SetTrigger(_fightCloudTrigger);
 }
 
 void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
@@ -148,7 +157,7 @@ void GameWindow::OnReadyToFight() {
 
 void GameWindow::OnFightCloudShown() {
     if (_showDamageText) {
-        _animator->SetTrigger("ShowDamageText");
+        _animator->SetTrigger(_showDamageTextTrigger);
     } else {
         _gameController->OnUIReadyToAction();
     }

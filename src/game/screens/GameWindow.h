@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/tools/ui/ProgressBar.h"
@@ -8,6 +9,7 @@
 #include "game/fight/Fighter.h"
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
@@ -20,7 +22,8 @@ class GameController;
 // The fight screen. It starts the fight when shown, shows health, rounds and the zone buttons,
 // and paces the fight: it answers the flow's events with animations of its own, and only when
 // those have played does it tell the flow to go on.
-class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window> {
+class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window>,
+                   public Engine::AnimatorUser {
 public:
     template <class V>
     void Fields(V& v) {
@@ -78,6 +81,7 @@ public:
     Engine::Handle<Engine::UI::RectTransform> damageTextTransform;
 
     void Show(const std::any& parameters) override;
+    std::vector<std::string> BindAnimator() override;
 
 protected:
     void Awake() override;
@@ -104,6 +108,10 @@ private:
 
     Engine::Handle<GameController> _gameController;
     Engine::Handle<Engine::Animator> _animator;
+    Engine::TriggerId _roundStartTrigger;
+    Engine::TriggerId _moveNextTrigger;
+    Engine::TriggerId _fightCloudTrigger;
+    Engine::TriggerId _showDamageTextTrigger;
     Engine::Handle<Fighter> _fighterPlayer;
     bool _showDamageText = false;
     // The click callbacks added at run time, one per zone button, to take off again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "platform/animation/AnimationSystem.h"
@@ -48,6 +49,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::InstallController(std::shared_ptr<const AnimatorController> controller) {
     ++_generation;
     _controller = std::move(controller);
+    _serial = _controller ? _controller->Serial() : 0;
     _values.clear();
     ++_valuesVersion;
     _layers.clear();
@@ -103,7 +105,86 @@ void Animator::RegisterOperation(std::string name, Handle<Component> owner,
     _operations.push_back(std::move(entry));
 }
 
+void Animator::BindOperation(std::string_view name, Handle<Component> owner,
+                             std::function<void(int)> operation) {
+    const auto same = std::find_if(_operations.begin(), _operations.end(), [&](const Operation& o) {
+        return o.hasOwner && o.owner.Id() == owner.Id() && o.name == name;
+    });
+    if (same == _operations.end()) {
+        RegisterOperation(std::string(name), owner, std::move(operation));
+        return;
+    }
+    same->call = std::make_shared<const std::function<void(int)>>(std::move(operation));
+}
+
 // ---- parameters ----
+
+template <class Kind>
+bool Animator::Plays(AnimatorId<Kind> id) const {
+    if (id.Controller() == _serial && _serial != 0) {
+        return true;
+    }
+    if (_controller) {
+        std::string kind = "a channel";
+        if constexpr (!std::is_same_v<Kind, AnimatorChannelKind>) {
+            kind = WithArticle(Kind::type);
+        }
+        Log::Error(_controller->SourceName() + ": the animator of " + Quoted(Owner().Name()) +
+                   " was given " + kind +
+                   (id.IsBound() ? " bound against another controller: bind again after "
+                                   "SetController"
+                                 : " that was never bound"));
+    }
+    return false;
+}
+
+void Animator::SetTrigger(TriggerId trigger) {
+    if (Plays(trigger)) {
+        _values[static_cast<std::size_t>(trigger.Index())].boolValue = true;
+        ++_valuesVersion;
+    }
+}
+
+void Animator::ResetTrigger(TriggerId trigger) {
+    if (Plays(trigger)) {
+        _values[static_cast<std::size_t>(trigger.Index())].boolValue = false;
+        ++_valuesVersion;
+    }
+}
+
+void Animator::SetInteger(IntParameterId parameter, int value) {
+    if (Plays(parameter)) {
+        _values[static_cast<std::size_t>(parameter.Index())].intValue = value;
+        ++_valuesVersion;
+    }
+}
+
+int Animator::GetInteger(IntParameterId parameter) const {
+    return Plays(parameter) ? _values[static_cast<std::size_t>(parameter.Index())].intValue : 0;
+}
+
+void Animator::SetFloat(FloatParameterId parameter, float value) {
+    if (Plays(parameter)) {
+        _values[static_cast<std::size_t>(parameter.Index())].floatValue = value;
+        ++_valuesVersion;
+    }
+}
+
+float Animator::GetFloat(FloatParameterId parameter) const {
+    return Plays(parameter) ? _values[static_cast<std::size_t>(parameter.Index())].floatValue
+                            : 0.0f;
+}
+
+void Animator::SetBool(BoolParameterId parameter, bool value) {
+    if (Plays(parameter)) {
+        _values[static_cast<std::size_t>(parameter.Index())].boolValue = value;
+        ++_valuesVersion;
+    }
+}
+
+bool Animator::GetBool(BoolParameterId parameter) const {
+    return Plays(parameter) && _values[static_cast<std::size_t>(parameter.Index())].boolValue;
+}
 
 int Animator::CheckedParameter(std::string_view name, AnimatorParameterType type) const {
     if (!_controller) {
@@ -125,54 +206,59 @@ int Animator::CheckedParameter(std::string_view name, AnimatorParameterType type
     return index;
 }
 
+template <AnimatorParameterType Type>
+std::optional<AnimatorId<AnimatorParameterKind<Type>>> Animator::Named(
+    std::string_view name) const {
+    const int index = CheckedParameter(name, Type);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return AnimatorId<AnimatorParameterKind<Type>>(_serial, index);
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (const int index = CheckedParameter(name, AnimatorParameterType::Trigger); index >= 0) {
-        _values[static_cast<std::size_t>(index)].boolValue = true;
-        ++_valuesVersion;
+    if (const auto trigger = Named<AnimatorParameterType::Trigger>(name)) {
+        SetTrigger(*trigger);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int index = CheckedParameter(name, AnimatorParameterType::Trigger); index >= 0) {
-        _values[static_cast<std::size_t>(index)].boolValue = false;
-        ++_valuesVersion;
+    if (const auto trigger = Named<AnimatorParameterType::Trigger>(name)) {
+        ResetTrigger(*trigger);
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int index = CheckedParameter(name, AnimatorParameterType::Int); index >= 0) {
-        _values[static_cast<std::size_t>(index)].intValue = value;
-        ++_valuesVersion;
+    if (const auto parameter = Named<AnimatorParameterType::Int>(name)) {
+        SetInteger(*parameter, value);
     }
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int index = CheckedParameter(name, AnimatorParameterType::Int);
-    return index >= 0 ? _values[static_cast<std::size_t>(index)].intValue : 0;
+    const auto parameter = Named<AnimatorParameterType::Int>(name);
+    return parameter ? GetInteger(*parameter) : 0;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (const int index = CheckedParameter(name, AnimatorParameterType::Float); index >= 0) {
-        _values[static_cast<std::size_t>(index)].floatValue = value;
-        ++_valuesVersion;
+    if (const auto parameter = Named<AnimatorParameterType::Float>(name)) {
+        SetFloat(*parameter, value);
     }
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const int index = CheckedParameter(name, AnimatorParameterType::Float);
-    return index >= 0 ? _values[static_cast<std::size_t>(index)].floatValue : 0.0f;
+    const auto parameter = Named<AnimatorParameterType::Float>(name);
+    return parameter ? GetFloat(*parameter) : 0.0f;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int index = CheckedParameter(name, AnimatorParameterType::Bool); index >= 0) {
-        _values[static_cast<std::size_t>(index)].boolValue = value;
-        ++_valuesVersion;
+    if (const auto parameter = Named<AnimatorParameterType::Bool>(name)) {
+        SetBool(*parameter, value);
     }
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int index = CheckedParameter(name, AnimatorParameterType::Bool);
-    return index >= 0 && _values[static_cast<std::size_t>(index)].boolValue;
+    const auto parameter = Named<AnimatorParameterType::Bool>(name);
+    return parameter && GetBool(*parameter);
 }
 
 // ---- queries ----
@@ -208,6 +294,10 @@ float Animator::Channel(std::string_view name) const {
     }
     const int index = _controller->ChannelIndex(name);
     return index >= 0 ? _channels[static_cast<std::size_t>(index)] : 0.0f;
+}
+
+float Animator::Channel(ChannelId channel) const {
+    return Plays(channel) ? _channels[static_cast<std::size_t>(channel.Index())] : 0.0f;
 }
 
 // ---- stepping ----

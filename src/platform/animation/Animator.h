@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorIds.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -61,8 +63,22 @@ public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
 
-    // An unknown name or one of another type logs a warning naming the file and the parameter and
-    // changes nothing; a getter then answers 0 or false.
+    // The parameters by the ids that a component bound in its creation step (AnimatorBinder):
+    // no name is looked up. An id bound against another controller changes nothing and logs an
+    // error (AnimatorIds.h); on an animator without a controller every id is quietly nothing, as
+    // an optional machine that failed to load stands still.
+    void SetTrigger(TriggerId trigger);
+    void ResetTrigger(TriggerId trigger);
+    void SetInteger(IntParameterId parameter, int value);
+    int GetInteger(IntParameterId parameter) const;
+    void SetFloat(FloatParameterId parameter, float value);
+    float GetFloat(FloatParameterId parameter) const;
+    void SetBool(BoolParameterId parameter, bool value);
+    bool GetBool(BoolParameterId parameter) const;
+
+    // The same by name, for tools and tests; game code binds its names instead, so that a wrong
+    // one stops the start of a run. An unknown name or one of another type logs a warning naming
+    // the file and the parameter and changes nothing; a getter then answers 0 or false.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetInteger(std::string_view name, int value);
@@ -74,7 +90,9 @@ public:
 
     // An operation that events naming `name` call with their int argument. Every operation
     // registered under the name is called, in registration order. Once `owner` is destroyed the
-    // operation is skipped; an empty owner means the operation belongs to no component.
+    // operation is skipped; an empty owner means the operation belongs to no component. For tools
+    // and tests: a component registers its operations through AnimatorBinder::Operation, which
+    // checks that an event calls the name.
     void RegisterOperation(std::string name, Handle<Component> owner,
                            std::function<void(int)> operation);
 
@@ -86,6 +104,7 @@ public:
     // The value last written by a channel track, 0 before any. A track with a path writes the
     // channel "<path>/<property>", one without writes "<property>".
     float Channel(std::string_view name) const;
+    float Channel(ChannelId channel) const;
 
     // One step of `deltaTime` seconds; nothing when the animator is disabled, inactive or has no
     // controller. The AnimationSystem calls it; a call from inside a callback of this animator's
@@ -96,6 +115,8 @@ protected:
     void Awake() override;
 
 private:
+    friend class AnimatorBinder;
+
     struct ParameterValue {
         int intValue = 0;
         float floatValue = 0.0f;
@@ -138,6 +159,16 @@ private:
 
     void InstallController(std::shared_ptr<const AnimatorController> controller);
     int CheckedParameter(std::string_view name, AnimatorParameterType type) const;
+    // The id of a parameter given by name, after a warning when there is none of that type.
+    template <AnimatorParameterType Type>
+    std::optional<AnimatorId<AnimatorParameterKind<Type>>> Named(std::string_view name) const;
+    // Whether `id` belongs to the controller played now; logs why not when there is one.
+    template <class Kind>
+    bool Plays(AnimatorId<Kind> id) const;
+    // What AnimatorBinder::Operation registers: one per owner and name, so that binding again
+    // (after SetController) replaces the operation instead of calling it twice.
+    void BindOperation(std::string_view name, Handle<Component> owner,
+                       std::function<void(int)> operation);
     void ResolveTargets();
 
     // Each returns false when a callback ended the step (see Proceed).
@@ -155,6 +186,8 @@ private:
     static bool Proceed(const Handle<Animator>& self, std::uint32_t generation);
 
     std::shared_ptr<const AnimatorController> _controller;
+    // The controller's serial, 0 without one: what ids are checked against.
+    std::uint32_t _serial = 0;
     std::vector<ParameterValue> _values;
     // Goes up at every change of a parameter's value.
     std::uint64_t _valuesVersion = 0;

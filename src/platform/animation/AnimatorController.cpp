@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "platform/animation/AnimatorControllerParser.h"
@@ -21,7 +22,18 @@ int IndexIn(const std::vector<std::string>& names, std::string_view name) {
     return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
+std::uint32_t NextSerial() {
+    static std::atomic<std::uint32_t> last{0};
+    std::uint32_t serial = 0;
+    while (serial == 0) {
+        serial = ++last;
+    }
+    return serial;
+}
+
 }  // namespace
+
+AnimatorController::AnimatorController(ConstructionKey) : _serial(NextSerial()) {}
 
 const char* ToString(AnimatorParameterType type) {
     switch (type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +47,13 @@ public:
                                                            std::string_view sourceName);
 
     // Only the parser makes controllers, so every controller has been checked.
-    explicit AnimatorController(ConstructionKey) {}
+    explicit AnimatorController(ConstructionKey);
 
     const std::string& SourceName() const { return _sourceName; }
+    // Unique to this controller within the process, never 0: what bound names (AnimatorIds.h)
+    // are checked against, so that an id cannot index another controller's parameters, even one
+    // later made at the same address.
+    std::uint32_t Serial() const { return _serial; }
     const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }
     const std::vector<AnimatorLayer>& Layers() const { return _layers; }
     // Names that events call, indexed by AnimationEvent::functionIndex.
@@ -69,6 +74,7 @@ private:
     friend class AnimatorControllerParser;
 
     std::string _sourceName;
+    std::uint32_t _serial;
     std::vector<AnimatorParameter> _parameters;
     std::vector<AnimatorLayer> _layers;
     std::vector<std::string> _functions;

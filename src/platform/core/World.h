@@ -57,6 +57,8 @@ public:
     SceneObject& Template(std::string_view key, const std::function<void(SceneObject&)>& build);
     // The key `root` was made under as a template, or empty when it is none.
     std::string TemplateKey(const SceneObject& root) const;
+    // The store itself: one root per template, for checks that walk every template.
+    const Scene& Templates() const { return *_templates; }
     // Copies `original` with its subtree and components under `parent` (nullptr: a root of the
     // active scene); handles inside the copy point at the copy. The copy's active components are
     // created at once.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -438,7 +439,13 @@ std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
 std::vector<std::string> CheckSceneFile(std::string_view assetPath) {
     World scratch;
     SceneObject& holder = scratch.Template("scene check", [](SceneObject&) {});
-    return LoadSceneFile(scratch, assetPath, &holder);
+    std::vector<std::string> errors = LoadSceneFile(scratch, assetPath, &holder);
+    // The names components pass to their animators are checked only on a scene read cleanly:
+    // a component missing from a bad file would report nothing, a half-read one noise.
+    if (errors.empty()) {
+        errors = CheckAnimatorBindings(scratch.Templates());
+    }
+    return errors;
 }
 
 SceneObject* LoadTemplateFile(World& world, std::string_view assetPath,

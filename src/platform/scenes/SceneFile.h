@@ -51,7 +51,9 @@ std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::
 std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
                                        SceneObject* under = nullptr);
 // The errors of the scene file at `assetPath`, read into a scratch world under an inactive
-// template so that nothing of it wakes or runs: a start-up check before the real load.
+// template so that nothing of it wakes or runs: a start-up check before the real load. A file
+// read cleanly is checked further: every component of it and of the templates it names binds the
+// names it passes to its animator (CheckAnimatorBindings).
 std::vector<std::string> CheckSceneFile(std::string_view assetPath);
 // The template of the file at `assetPath`, read once per world and kept under that path; null
 // when the file cannot be read at all.
