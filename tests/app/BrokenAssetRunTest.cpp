@@ -103,6 +103,47 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
     });
 
+// A machine that loads but lacks a name the game binds, the bear's optional one as well.
+struct UnboundName {
+    const char* name;
+    const char* asset;
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
+class UnboundNameTest : public BrokenAssetRunTest,
+                        public ::testing::WithParamInterface<std::tuple<UnboundName, RunKind>> {};
+
+TEST_P(UnboundNameTest, StopsTheStartWithOneLineNamingComponentFileAndName) {
+    const auto& [unbound, kind] = GetParam();
+    std::string text = Read(unbound.asset);
+    const std::string from = unbound.from;
+    ASSERT_NE(text.find(from), std::string::npos);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), unbound.to);
+    }
+    Replace(unbound.asset, text);
+    std::string errors;
+    EXPECT_EQ(Boxing(kind.arguments, errors), 1);
+    EXPECT_EQ(errors, std::string("boxing: ") + unbound.error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, UnboundNameTest,
+    ::testing::Combine(
+        ::testing::Values(
+            UnboundName{"FighterWithoutAttack", "animators/fighter.json", "\"Attack\"", "\"Atack\"",
+                        "animators/fighter.json: Fighter on 'Pers1_ragdoll': no parameter "
+                        "'Attack'"},
+            UnboundName{"BearWithoutStun", "animators/bear.json", "\"Stun\"", "\"Stunt\"",
+                        "animators/bear.json: Bear on 'Bear': no parameter 'Stun'"}),
+        ::testing::Values(RunKind{"Headless", "--headless"},
+                          RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""})),
+    [](const ::testing::TestParamInfo<std::tuple<UnboundName, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
+
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 
 TEST_P(StalledFlowTest, IsReportedAsAStall) {
