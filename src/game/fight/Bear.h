@@ -2,8 +2,8 @@
 
 #include <string>
 #include <vector>
-#include "game/fight/GamePhase.h"
 
+#include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"

@@ -14,9 +14,10 @@ inline constexpr std::string_view Hud = "animators/hud.json";
 
 inline constexpr std::string_view All[] = {FightController, Fighter, Hud};
 
-// Loads each of them, then reads scene 0's files: "" when all is well, else the first error,
-// naming its file and field. For the host, to stop the start with one line instead of a fight that
-// hangs.
+// Loads each of them, then reads scene 0's files and binds the names each of its components passes
+// to its animator, the optional machines' too: "" when all is well, else the first error, naming
+// its file and field, or the file, the component and the name. For the host, to stop the start
+// with one line instead of a fight that hangs.
 std::string Check();
 
 }  // namespace CoreAssets

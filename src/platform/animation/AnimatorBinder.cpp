@@ -12,26 +12,30 @@ namespace Engine {
 AnimatorBinder::AnimatorBinder(const Component& user, Handle<Animator> animator)
     : _user(user), _animator(animator) {}
 
+const AnimatorController* AnimatorBinder::Playing() const {
+    const Animator* animator = _animator.Get();
+    return animator != nullptr ? animator->Controller().get() : nullptr;
+}
+
 template <AnimatorParameterType Type>
 AnimatorId<AnimatorParameterKind<Type>> AnimatorBinder::Parameter(std::string_view name) {
-    const Animator* animator = _animator.Get();
-    if (animator == nullptr || !animator->Controller()) {
+    const AnimatorController* controller = Playing();
+    if (controller == nullptr) {
         return {};
     }
-    const AnimatorController& controller = *animator->Controller();
-    const int index = controller.ParameterIndex(name);
+    const int index = controller->ParameterIndex(name);
     if (index < 0) {
         Fail("no parameter " + Quoted(name));
         return {};
     }
     const AnimatorParameterType actual =
-        controller.Parameters()[static_cast<std::size_t>(index)].type;
+        controller->Parameters()[static_cast<std::size_t>(index)].type;
     if (actual != Type) {
         Fail("parameter " + Quoted(name) + " is " + WithArticle(actual) + ", not " +
              WithArticle(Type));
         return {};
     }
-    return {controller.Serial(), index};
+    return {controller->Serial(), index};
 }
 
 TriggerId AnimatorBinder::Trigger(std::string_view name) {
@@ -51,35 +55,33 @@ BoolParameterId AnimatorBinder::Bool(std::string_view name) {
 }
 
 ChannelId AnimatorBinder::Channel(std::string_view name) {
-    const Animator* animator = _animator.Get();
-    if (animator == nullptr || !animator->Controller()) {
+    const AnimatorController* controller = Playing();
+    if (controller == nullptr) {
         return {};
     }
-    const AnimatorController& controller = *animator->Controller();
-    const int index = controller.ChannelIndex(name);
+    const int index = controller->ChannelIndex(name);
     if (index < 0) {
         Fail("no track writes the channel " + Quoted(name));
         return {};
     }
-    return {controller.Serial(), index};
+    return {controller->Serial(), index};
 }
 
 void AnimatorBinder::Operation(std::string_view name, std::function<void(int)> operation) {
-    Animator* animator = _animator.Get();
-    if (animator == nullptr || !animator->Controller()) {
+    const AnimatorController* controller = Playing();
+    if (controller == nullptr) {
         return;
     }
-    if (animator->Controller()->FunctionIndex(name) < 0) {
+    if (controller->FunctionIndex(name) < 0) {
         Fail("no event calls the operation " + Quoted(name));
         return;
     }
-    animator->BindOperation(name, Handle<Component>::FromId(_user.Id()), std::move(operation));
+    _animator->BindOperation(name, Handle<Component>::FromId(_user.Id()), std::move(operation));
 }
 
 void AnimatorBinder::Fail(std::string_view problem) {
-    _errors.push_back(_animator->Controller()->SourceName() + ": " +
-                      ReadableTypeName(typeid(_user)) + " on " + Quoted(_user.Name()) + ": " +
-                      std::string(problem));
+    _errors.push_back(Playing()->SourceName() + ": " + ReadableTypeName(typeid(_user)) + " on " +
+                      Quoted(_user.Name()) + ": " + std::string(problem));
 }
 
 }  // namespace Engine

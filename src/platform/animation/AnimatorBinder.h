@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Animator;
+class AnimatorController;
 class Component;
 
 // Binds the names one component passes to one animator against the animator's controller, once,
@@ -49,6 +50,8 @@ public:
 private:
     template <AnimatorParameterType Type>
     AnimatorId<AnimatorParameterKind<Type>> Parameter(std::string_view name);
+    // The controller the names are bound against; null binds nothing.
+    const AnimatorController* Playing() const;
     void Fail(std::string_view problem);
 
     const Component& _user;
