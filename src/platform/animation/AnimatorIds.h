@@ -21,16 +21,15 @@ public:
     AnimatorId() = default;
 
     bool IsBound() const { return _controller != 0; }
-    std::uint32_t Controller() const { return _controller; }
-    std::int32_t Index() const { return _index; }
-
-    bool operator==(const AnimatorId&) const = default;
 
 private:
     friend class Animator;
     friend class AnimatorBinder;
     AnimatorId(std::uint32_t controller, std::int32_t index)
         : _controller(controller), _index(index) {}
+
+    std::uint32_t Controller() const { return _controller; }
+    std::int32_t Index() const { return _index; }
 
     std::uint32_t _controller = 0;
     std::int32_t _index = -1;
