@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/animation/Animator.h"
@@ -81,6 +82,31 @@ constexpr std::string_view Other = R"({
     ]
   }]
 })";
+
+// Ids of one kind are no ids of another, nor are names ids.
+template <class Id>
+concept SetsATrigger = requires(Animator& a, Id id) {
+    a.SetTrigger(id);
+};
+template <class Id>
+concept SetsAnInt = requires(Animator& a, Id id) {
+    a.SetInteger(id, 1);
+};
+template <class Id>
+concept SetsAFloat = requires(Animator& a, Id id) {
+    a.SetFloat(id, 1.0f);
+};
+template <class Id>
+concept ReadsAChannel = requires(Animator& a, Id id) {
+    a.Channel(id);
+};
+static_assert(SetsATrigger<TriggerId> && !SetsATrigger<FloatParameterId> &&
+              !SetsATrigger<BoolParameterId>);
+static_assert(SetsAnInt<IntParameterId> && !SetsAnInt<BoolParameterId> && !SetsAnInt<TriggerId>);
+static_assert(SetsAFloat<FloatParameterId> && !SetsAFloat<TriggerId> &&
+              !SetsAFloat<IntParameterId>);
+static_assert(ReadsAChannel<ChannelId> && !ReadsAChannel<FloatParameterId>);
+static_assert(!std::is_constructible_v<TriggerId, std::string_view>);
 
 class AnimatorBinderTest : public ::testing::Test {
 protected:
