@@ -38,9 +38,11 @@ void Window::Awake() {
         // Through the virtual slot, so that a subclass's override is what the button runs.
         backButton->onClick.Subscribe<&Window::OnBackButtonPressed>(this);
     }
+    OnWindowAwake();
 }
 
 void Window::OnDestroy() {
+    OnWindowDestroy();
     if (backButton) {
         backButton->onClick.Unsubscribe<&Window::OnBackButtonPressed>(this);
     }

@@ -16,8 +16,10 @@ class WindowsManager;
 // WindowsManager each time its id is opened, and destroyed when it is closed.
 //
 // Subclasses derive from Engine::ComponentOf<TheirWindow, Window>; Window's fields come first in
-// their field lists on their own. An override of Awake must call Window's first: it finds the
-// manager and hooks the back button.
+// their field lists on their own. Window's own creation and destruction steps cannot be
+// overridden, so no subclass can forget them: a subclass's set-up goes in OnWindowAwake, which
+// runs once the manager is found and the back button hooked, and its tear-down in
+// OnWindowDestroy, which runs before the button is let go.
 class Window : public Engine::ComponentOf<Window> {
 public:
     template <class V>
@@ -57,8 +59,10 @@ public:
     void SetBackButton(Engine::Handle<Engine::UI::Button> button) { backButton = button; }
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() final;
+    void OnDestroy() final;
+    virtual void OnWindowAwake() {}
+    virtual void OnWindowDestroy() {}
 
     Engine::Handle<Engine::UI::Button> backButton;
     // The nearest manager above the window, found at creation; subclasses open further windows

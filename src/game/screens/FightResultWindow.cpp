@@ -4,8 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
-void FightResultWindow::Awake() {
-    Window::Awake();
+void FightResultWindow::OnWindowAwake() {
     for (const auto& button : {winContinueButton, looseContinueButton, replayButton}) {
         button->onClick.Subscribe<&FightResultWindow::NextRound>(this);
     }

@@ -40,7 +40,7 @@ public:
     std::vector<std::string> BindAnimator() override;
 
 protected:
-    void Awake() override;
+    void OnWindowAwake() override;
 
 private:
     Engine::Handle<Engine::Animator> _animator;

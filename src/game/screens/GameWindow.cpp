@@ -19,8 +19,7 @@ constexpr float EnemyDamageTextX = 135.0f;
 constexpr std::string_view RoundKey = "round";
 }  // namespace
 
-void GameWindow::Awake() {
-    Window::Awake();
+void GameWindow::OnWindowAwake() {
     Engine::BindAnimatorOrLog(*this);
     _gameController = GetWorld().FindAnyComponent<GameController>();
 
@@ -55,7 +54,7 @@ std::vector<std::string> GameWindow::BindAnimator() {
     return bind.Errors();
 }
 
-void GameWindow::OnDestroy() {
+void GameWindow::OnWindowDestroy() {
     // The flow may already be gone with its scene; its handle then reads as empty.
     if (_gameController) {
         _gameController->onFightStart.Unsubscribe<&GameWindow::OnFightStart>(this);
@@ -76,7 +75,6 @@ void GameWindow::OnDestroy() {
     }
     _attackTokens.clear();
     _blockTokens.clear();
-    Window::OnDestroy();
 }
 
 void GameWindow::Show(const std::any&) {

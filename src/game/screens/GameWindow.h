@@ -84,8 +84,8 @@ public:
     std::vector<std::string> BindAnimator() override;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnWindowAwake() override;
+    void OnWindowDestroy() override;
 
 private:
     void OnFightStart(Fighter& player, Fighter& enemy);

@@ -8,8 +8,7 @@
 
 const std::string_view LicenseWindow::AgreementUrl = BOXING_AGREEMENT_URL;
 
-void LicenseWindow::Awake() {
-    Window::Awake();
+void LicenseWindow::OnWindowAwake() {
     playButton->onClick.Subscribe<&LicenseWindow::PlayButtonOnClick>(this);
     licenseToggle->onValueChanged.Subscribe<&LicenseWindow::LicenseToggleOnChanged>(this);
     showLicenseAgreement->onClick.Subscribe<&LicenseWindow::OpenAgreement>(this);

@@ -34,7 +34,7 @@ public:
     void LicenseToggleOnChanged(bool value);
 
 protected:
-    void Awake() override;
+    void OnWindowAwake() override;
 
 private:
     void OpenAgreement();

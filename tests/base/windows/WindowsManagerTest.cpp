@@ -405,6 +405,40 @@ TEST_F(WindowsManagerTest, OnScreenBackButtonOfEachCopyClosesThatCopy) {
     EXPECT_FALSE(manager->GetOpennedWindow(Main));
 }
 
+// A window's own set-up and tear-down wrap the subclass's: the manager is known and the back
+// button hooked before the subclass's creation step runs, and the subclass's tear-down comes
+// before the button is let go, whatever the subclass writes.
+class HookedWindow : public Engine::ComponentOf<HookedWindow, Window> {
+protected:
+    void OnWindowAwake() override {
+        journal.push_back(windowsManager ? "Created with manager" : "Created without manager");
+    }
+    void OnWindowDestroy() override { journal.push_back("Torn down"); }
+};
+
+TEST_F(WindowsManagerTest, SubclassStepsRunInsideTheWindowsOwn) {
+    templates = {world
+                     .Template("hooked",
+                               [&](SceneObject& root) {
+                                   HookedWindow& window = root.AddComponent<HookedWindow>();
+                                   window.id = Main;
+                                   SceneObject& back = world.CreateObject("back", &root);
+                                   window.SetBackButton(back.AddComponent<Engine::UI::Button>());
+                               })
+                     .Self()};
+    world.LoadScene(0);
+    manager = WindowsManager::Instance();
+    ASSERT_TRUE(manager);
+    const Handle<Window> window = Open(Main);
+    ASSERT_TRUE(window);
+    const Handle<Engine::UI::Button> button = window->BackButton();
+    ASSERT_TRUE(button);
+    button->Press();
+    EXPECT_FALSE(manager->GetOpennedWindow(Main)) << "the back button was hooked";
+    world.Step(1.0f / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Created with manager", "Torn down"}));
+}
+
 TEST_F(WindowsManagerTest, WindowWithoutBackButtonOpensAndCloses) {
     Load();
     const Handle<Window> other = Open(Other);
