@@ -7,7 +7,7 @@
 #include "platform/core/World.h"
 
 void Bear::Awake() {
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
     _gameController = GetWorld().FindAnyComponent<GameController>();
     if (!_gameController) {
         Engine::Log::Error("Bear \"" + Name() + "\": no GameController in the scene");

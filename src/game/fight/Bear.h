@@ -5,7 +5,6 @@
 
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 
@@ -13,12 +12,12 @@ class GameController;
 
 // The bear beside the ring: it idles at the start of each round, runs about while the opponent
 // punches and is stunned when the player loses. It only watches the fight and never changes it.
-class Bear : public Engine::ComponentOf<Bear>, public Engine::AnimatorUser {
+class Bear : public Engine::ComponentOf<Bear> {
 public:
     Bear() = default;
 
     // The bear's machine is optional: without one that loads, it binds nothing and stands still.
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     // Subscribes and never unsubscribes: the bear and the flow go with the same scene, and the

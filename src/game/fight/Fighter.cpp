@@ -16,7 +16,7 @@ void Fighter::Awake() {
     _rigidBodies = Owner().GetComponentsInChildren<Engine::Rigidbody>(false);
     _mainRigidbody =
         _rigidBodies.empty() ? Engine::Handle<Engine::Rigidbody>() : _rigidBodies.front();
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
 }
 
 std::vector<std::string> Fighter::BindAnimator() {

@@ -8,7 +8,6 @@
 
 #include "game/fight/FighterConfig.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,7 +17,7 @@ class GameController;
 // One of the two boxers. It holds the round's zones, health and damage, drives its own state
 // machine, resolves a punch that reaches it, and on death turns from an animated body into a
 // thrown ragdoll for good.
-class Fighter : public Engine::ComponentOf<Fighter>, public Engine::AnimatorUser {
+class Fighter : public Engine::ComponentOf<Fighter> {
 public:
     template <class V>
     void Fields(V& v) {
@@ -34,7 +33,7 @@ public:
     static constexpr std::string_view LooseAnimationName = "Loose";
     static constexpr std::string_view PlaySpeedPar = "PlaySpeed";
 
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
     std::shared_ptr<const FighterConfig> config;
     Engine::Handle<Engine::Animator> animator;

@@ -18,7 +18,7 @@ void GameController::Awake() {
     _fighterEnemy = fighterEnemyContainer->GetComponentInChildren<Fighter>();
     _fighterPlayer->SetIsPlayer(true);
     _fighterController = GetWorld().FindAnyComponent<FighterController>();
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
 }
 
 std::vector<std::string> GameController::BindAnimator() {

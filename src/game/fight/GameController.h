@@ -7,7 +7,6 @@
 #include "game/fight/Fighter.h"
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
@@ -17,7 +16,7 @@ class FighterController;
 // Runs one fight. It has no loop of its own: it moves on only when its state machine reports a
 // new phase, the screen reports a choice or that it has shown something, a fighter's animation
 // reports a punch or a zone icon, or one of its own delays runs out.
-class GameController : public Engine::ComponentOf<GameController>, public Engine::AnimatorUser {
+class GameController : public Engine::ComponentOf<GameController> {
 public:
     template <class V>
     void Fields(V& v) {
@@ -61,7 +60,7 @@ public:
     void OnFighterReady(Fighter& fighter);
     void TriggerNextPhase();
 
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     void Awake() override;

@@ -15,7 +15,7 @@ constexpr Engine::Color ShieldColor{0.25f, 0.55f, 1.0f, 1.0f};
 
 void ZoneIconView::Awake() {
     _renderer = GetComponent<Engine::ShapeRenderer>();
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
 }
 
 std::vector<std::string> ZoneIconView::BindAnimator() {

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/render/ShapeRenderer.h"
 
 // Shows the zone icon over a fighter as its state machine plays it: the aim the player is about
 // to punch at, or the shield of the player's guard, at the height of the zone the machine holds in
 // "ZoneIcon", fading with the icon layer's "iconAlpha" channel.
-class ZoneIconView : public Engine::ComponentOf<ZoneIconView>, public Engine::AnimatorUser {
+class ZoneIconView : public Engine::ComponentOf<ZoneIconView> {
 public:
     template <class V>
     void Fields(V& v) {
@@ -23,7 +22,7 @@ public:
     // The icon layer of the fighter's state machine.
     int iconLayer = 1;
 
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     void Awake() override;

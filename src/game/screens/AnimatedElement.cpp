@@ -17,7 +17,7 @@ void AnimatedElement::Awake() {
         _parts.push_back({graphic, graphic->Color(), graphic->RaycastTarget()});
     }
     _controls = Owner().GetComponentsInChildren<Engine::UI::Selectable>(true);
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
     Apply(animator ? animator->Channel(_channel) : 1.0f);
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
 
@@ -18,7 +17,7 @@ class Selectable;
 // graphic under this element, and whether its controls can be reached (a control is reachable
 // while the element is more than half shown; an element that is all but invisible catches no
 // pointer at all). This is what keeps zone buttons out of a player's reach outside their phase.
-class AnimatedElement : public Engine::ComponentOf<AnimatedElement>, public Engine::AnimatorUser {
+class AnimatedElement : public Engine::ComponentOf<AnimatedElement> {
 public:
     template <class V>
     void Fields(V& v) {
@@ -31,7 +30,7 @@ public:
 
     float Visibility() const { return _visibility; }
 
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     void Awake() override;

@@ -8,7 +8,7 @@ void FightResultWindow::OnWindowAwake() {
     for (const auto& button : {winContinueButton, looseContinueButton, replayButton}) {
         button->onClick.Subscribe<&FightResultWindow::NextRound>(this);
     }
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
 }
 
 std::vector<std::string> FightResultWindow::BindAnimator() {

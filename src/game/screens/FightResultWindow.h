@@ -5,14 +5,12 @@
 
 #include "base/windows/Window.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/ui/Button.h"
 
 // The win or loss screen after a fight; each of its buttons starts the next fight in a freshly
 // loaded scene.
 class FightResultWindow
-    : public Engine::ComponentOf<FightResultWindow, BaseModule::Windows::Window>,
-      public Engine::AnimatorUser {
+    : public Engine::ComponentOf<FightResultWindow, BaseModule::Windows::Window> {
 public:
     // What the fight screen hands over, boxed, when it opens this window.
     struct Parameters {
@@ -37,7 +35,7 @@ public:
     void Show(const std::any& parameters) override;
     void NextRound();
     // The result screen's machine is optional: without one that loads, it binds nothing.
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     void OnWindowAwake() override;

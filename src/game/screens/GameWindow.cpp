@@ -20,7 +20,7 @@ constexpr std::string_view RoundKey = "round";
 }  // namespace
 
 void GameWindow::OnWindowAwake() {
-    Engine::BindAnimatorOrLog(*this);
+    Engine::LogBindingErrors(BindAnimator());
     _gameController = GetWorld().FindAnyComponent<GameController>();
 
     _gameController->onFightStart.Subscribe<&GameWindow::OnFightStart>(this);

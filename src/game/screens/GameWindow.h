@@ -9,7 +9,6 @@
 #include "game/fight/Fighter.h"
 #include "game/fight/GamePhase.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
@@ -22,8 +21,7 @@ class GameController;
 // The fight screen. It starts the fight when shown, shows health, rounds and the zone buttons,
 // and paces the fight: it answers the flow's events with animations of its own, and only when
 // those have played does it tell the flow to go on.
-class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window>,
-                   public Engine::AnimatorUser {
+class GameWindow : public Engine::ComponentOf<GameWindow, BaseModule::Windows::Window> {
 public:
     template <class V>
     void Fields(V& v) {
@@ -81,7 +79,7 @@ public:
     Engine::Handle<Engine::UI::RectTransform> damageTextTransform;
 
     void Show(const std::any& parameters) override;
-    std::vector<std::string> BindAnimator() override;
+    std::vector<std::string> BindAnimator();
 
 protected:
     void OnWindowAwake() override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
 #include "platform/core/TypeName.h"
 
@@ -82,6 +83,12 @@ void AnimatorBinder::Operation(std::string_view name, std::function<void(int)> o
 void AnimatorBinder::Fail(std::string_view problem) {
     _errors.push_back(Playing()->SourceName() + ": " + ReadableTypeName(typeid(_user)) + " on " +
                       Quoted(_user.Name()) + ": " + std::string(problem));
+}
+
+void LogBindingErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : errors) {
+        Log::Error(error);
+    }
 }
 
 }  // namespace Engine

@@ -16,13 +16,20 @@ class Component;
 
 // Binds the names one component passes to one animator against the animator's controller, once,
 // so that a misspelt name, a name of the wrong kind or an operation no event calls is found when
-// the component is set up rather than ignored in the middle of a fight. Used inside a
-// component's AnimatorUser::BindAnimator:
+// the component is set up rather than ignored in the middle of a fight. A component that drives
+// an animator declares a public `std::vector<std::string> BindAnimator()` that binds every name
+// it uses, sets its ids and registers its operations and does nothing else:
 //
-//     Engine::AnimatorBinder bind(*this, animator);
-//     _attack = bind.Trigger("Attack");
-//     bind.Operation("Punch", [this](int zone) { Punch(zone); });
-//     return bind.Errors();
+//     std::vector<std::string> Fighter::BindAnimator() {
+//         Engine::AnimatorBinder bind(*this, animator);
+//         _attack = bind.Trigger("Attack");
+//         bind.Operation("Punch", [this](int zone) { Punch(zone); });
+//         return bind.Errors();
+//     }
+//
+// Its creation step calls `Engine::LogBindingErrors(BindAnimator())`; registered for scene files,
+// the same BindAnimator is what the start-up check runs on every such component of a scene read
+// but never run (CheckAnimatorBindings), so that a name the file lacks stops the start of a run.
 //
 // Each error names the controller's file, the component's type and object, and the name:
 // "animators/fighter.json: Fighter on 'Pers1_ragdoll': no parameter 'Atack'".
@@ -58,5 +65,8 @@ private:
     Handle<Animator> _animator;
     std::vector<std::string> _errors;
 };
+
+// The creation step's report: logs what the start-up check stops a run for.
+void LogBindingErrors(const std::vector<std::string>& errors);
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -44,6 +45,13 @@ void RegisterComponent(std::string name) {
         FieldWriter writer(context, &addresses, context.GetWorld());
         VisitFields(static_cast<T&>(component), writer);
     };
+    if constexpr (requires(T & component) {
+                      { component.BindAnimator() } -> std::same_as<std::vector<std::string>>;
+                  }) {
+        type.bindAnimator = [](Component& component) {
+            return static_cast<T&>(component).BindAnimator();
+        };
+    }
     ComponentTypes::Add(std::move(type));
 }
 

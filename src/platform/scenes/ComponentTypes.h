@@ -30,6 +30,10 @@ struct ComponentType {
     // from a new component's.
     void (*write)(Component& component, SceneWriteContext& context, bool skipDefaults) = nullptr;
     std::vector<std::pair<std::string, BoundOperation>> operations;
+    // For a type that binds names to its animator (a BindAnimator, see AnimatorBinder.h): binds
+    // them and answers the errors, for the start-up check of a scene that never runs. Null for
+    // the others.
+    std::vector<std::string> (*bindAnimator)(Component& component) = nullptr;
 
     BoundOperation FindOperation(std::string_view operation) const;
     // The name of a bound operation, or empty.

@@ -8,13 +8,13 @@
 #include <optional>
 #include <utility>
 
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/math/Quaternion.h"
 #include "platform/resources/JsonReader.h"
+#include "platform/scenes/AnimatorBindingCheck.h"
 #include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/FieldJson.h"
 #include "platform/ui/RectTransform.h"

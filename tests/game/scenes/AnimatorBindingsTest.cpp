@@ -4,18 +4,17 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "game/scenes/GameComponents.h"
 #include "game/scenes/MainScene.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeName.h"
 #include "platform/core/World.h"
+#include "platform/scenes/AnimatorBindingCheck.h"
+#include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/SceneFile.h"
 #include "support/CaseName.h"
 
@@ -59,9 +58,11 @@ TEST_F(AnimatorBindingsTest, EveryComponentOfSceneZeroAndItsTemplatesBindsCleanl
     ForEachObject([&](Engine::SceneObject& object) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Engine::Component& component = object.ComponentAt(i);
-            if (auto* user = dynamic_cast<Engine::AnimatorUser*>(&component)) {
-                users.insert(Engine::ReadableTypeName(typeid(component)));
-                for (std::string& error : user->BindAnimator()) {
+            const Engine::ComponentType* type = Engine::ComponentTypes::Find(component);
+            ASSERT_NE(type, nullptr);
+            if (type->bindAnimator != nullptr) {
+                users.insert(type->name);
+                for (std::string& error : type->bindAnimator(component)) {
                     errors.push_back(std::move(error));
                 }
             }

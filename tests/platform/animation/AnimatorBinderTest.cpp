@@ -9,17 +9,16 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorBinder.h"
-#include "platform/animation/AnimatorUser.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "support/CaseName.h"
 
 // Outside any namespace, so that errors name it as a game component would be named.
-class BinderProbe : public Engine::ComponentOf<BinderProbe>, public Engine::AnimatorUser {
+class BinderProbe : public Engine::ComponentOf<BinderProbe> {
 public:
     std::function<void(Engine::AnimatorBinder&)> binding;
 
-    std::vector<std::string> BindAnimator() override {
+    std::vector<std::string> BindAnimator() {
         Engine::AnimatorBinder bind(*this, GetComponent<Engine::Animator>());
         if (binding) {
             binding(bind);
@@ -29,16 +28,16 @@ public:
 };
 
 // Binds a name its animator lacks in its creation step, as a component of a broken scene would.
-class MisspeltProbe : public Engine::ComponentOf<MisspeltProbe>, public Engine::AnimatorUser {
+class MisspeltProbe : public Engine::ComponentOf<MisspeltProbe> {
 public:
-    std::vector<std::string> BindAnimator() override {
+    std::vector<std::string> BindAnimator() {
         Engine::AnimatorBinder bind(*this, GetComponent<Engine::Animator>());
         bind.Trigger("Gone");
         return bind.Errors();
     }
 
 protected:
-    void Awake() override { Engine::BindAnimatorOrLog(*this); }
+    void Awake() override { Engine::LogBindingErrors(BindAnimator()); }
 };
 
 namespace Engine {
@@ -291,23 +290,6 @@ TEST_F(AnimatorBinderTest, AnIdNeverBoundIsAnErrorOnAMachineThatPlays) {
                   {LogLevel::Error,
                    "animators/binder.json: the animator of 'Hero' was given an int that was never "
                    "bound"}}));
-}
-
-TEST_F(AnimatorBinderTest, CheckingAScenesBindingsReachesInactiveObjectsAndTemplates) {
-    SceneObject& root = world.Template("check", [&](SceneObject& made) {
-        SceneObject& good = world.CreateObject("Good", &made);
-        good.AddComponent<Animator>(Controller(Machine, "animators/binder.json"));
-        good.AddComponent<BinderProbe>().binding = [](AnimatorBinder& bind) { bind.Trigger("Go"); };
-        SceneObject& bad = world.CreateObject("Bad", &good);
-        bad.SetActive(false);
-        bad.AddComponent<Animator>(Controller(Other, "animators/other.json"));
-        bad.AddComponent<MisspeltProbe>();
-    });
-    ASSERT_EQ(root.ChildCount(), 1u);
-    EXPECT_EQ(CheckAnimatorBindings(world.Templates()),
-              std::vector<std::string>{
-                  "animators/other.json: MisspeltProbe on 'Bad': no parameter 'Gone'"});
-    EXPECT_EQ(log.Lines(), std::vector<LogLine>{});
 }
 
 TEST_F(AnimatorBinderTest, ACreationStepThatBindsBadlyLogsTheError) {

@@ -1,18 +1,23 @@
-#include "platform/animation/AnimatorUser.h"
+#include "platform/scenes/AnimatorBindingCheck.h"
 
-#include "platform/core/Log.h"
+#include <utility>
+
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scenes/ComponentTypes.h"
 
 namespace Engine {
 namespace {
 
 void BindUnder(const SceneObject& object, std::vector<std::string>& errors) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* user = dynamic_cast<AnimatorUser*>(&object.ComponentAt(i))) {
-            for (std::string& error : user->BindAnimator()) {
-                errors.push_back(std::move(error));
-            }
+        Component& component = object.ComponentAt(i);
+        const ComponentType* type = ComponentTypes::Find(component);
+        if (type == nullptr || type->bindAnimator == nullptr) {
+            continue;
+        }
+        for (std::string& error : type->bindAnimator(component)) {
+            errors.push_back(std::move(error));
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -21,12 +26,6 @@ void BindUnder(const SceneObject& object, std::vector<std::string>& errors) {
 }
 
 }  // namespace
-
-void BindAnimatorOrLog(AnimatorUser& user) {
-    for (const std::string& error : user.BindAnimator()) {
-        Log::Error(error);
-    }
-}
 
 std::vector<std::string> CheckAnimatorBindings(const Scene& scene) {
     std::vector<std::string> errors;
