@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include "platform/core/ComponentKind.h"
 #include "platform/core/FieldCopy.h"
 #include "platform/core/Handle.h"
 #include "platform/core/ObjectId.h"
@@ -86,8 +88,13 @@ private:
     };
     // Which per-frame steps the component's class overrides; ComponentOf answers from the type.
     virtual FrameSteps DeclaredFrameSteps() const = 0;
+    // False only when the component is certainly no class whose kind is `kind` (see
+    // ComponentCast.h); ComponentOf adds each class of the chain it is written for.
+    virtual bool MayBeKind(std::uint64_t /*kind*/) const { return false; }
     template <class, class>
     friend class ComponentOf;
+    template <class T>
+    friend T* ComponentCast(Component* component);
 
     ObjectId _id;
     SceneObject* _owner = nullptr;
@@ -120,6 +127,8 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using FieldParent = Base;
+    // Says that Derived has a kind of its own, which ComponentCast tests with integer compares.
+    using ComponentKindOwner = Derived;
 
 protected:
     using Base::Base;
@@ -131,6 +140,11 @@ protected:
     void RepointHandles(const CloneMap& map) override {
         HandleRepointer repointer(map);
         VisitFields(static_cast<Derived&>(*this), repointer);
+    }
+
+    // Protected, not private, so that a ComponentOf written below this one continues the chain.
+    bool MayBeKind(std::uint64_t kind) const override {
+        return kind == ComponentKind<Derived>() || Base::MayBeKind(kind);
     }
 
 private:

@@ -13,7 +13,7 @@ T* FirstActiveAndEnabledIn(const SceneObject& object) {
         return nullptr;
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* found = dynamic_cast<T*>(&object.ComponentAt(i));
+        if (auto* found = ComponentCast<T>(&object.ComponentAt(i));
             found != nullptr && found->IsActiveAndEnabled()) {
             return found;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Transform.h"
 
@@ -71,7 +72,7 @@ public:
     template <class T>
     Handle<T> GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
+            if (auto* typed = ComponentCast<T>(component.get());
                 typed != nullptr && !component->_destroying) {
                 return Handle<T>(typed);
             }
@@ -131,7 +132,7 @@ private:
     template <class T>
     void CollectOwn(std::vector<Handle<T>>& found) const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get());
+            if (auto* typed = ComponentCast<T>(component.get());
                 typed != nullptr && !component->_destroying) {
                 found.emplace_back(typed);
             }
