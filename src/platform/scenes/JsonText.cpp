@@ -122,7 +122,8 @@ void JsonText::Append(const char* begin, const char* end) {
 
 // std::to_chars writes the shortest text that reads back as the same value, without an exponent
 // where that is shorter: 720, 0.1, -220.
-void JsonText::Number(double value) {
+template <class Value>
+void JsonText::Shortest(Value value) {
     if (!std::isfinite(value)) {
         Null();
         return;
@@ -132,14 +133,12 @@ void JsonText::Number(double value) {
     Append(buffer, written.ptr);
 }
 
+void JsonText::Number(double value) {
+    Shortest(value);
+}
+
 void JsonText::Float(float value) {
-    if (!std::isfinite(value)) {
-        Null();
-        return;
-    }
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    Append(buffer, written.ptr);
+    Shortest(value);
 }
 
 void JsonText::Boolean(bool value) {

@@ -35,6 +35,9 @@ private:
     void Close(char bracket);
     void Quote(std::string_view text);
     void Append(const char* begin, const char* end);
+    // A double or a float, each in its own shortest form; a non-finite one as null.
+    template <class Value>
+    void Shortest(Value value);
 
     std::string _text;
     std::size_t _depth = 0;
