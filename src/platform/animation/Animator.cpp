@@ -138,52 +138,60 @@ bool Animator::Plays(AnimatorId<Kind> id) const {
     return false;
 }
 
+template <class Kind>
+Animator::ParameterValue* Animator::Changing(AnimatorId<Kind> id) {
+    if (!Plays(id)) {
+        return nullptr;
+    }
+    ++_valuesVersion;
+    return &_values[static_cast<std::size_t>(id.Index())];
+}
+
+template <class Kind>
+Animator::ParameterValue Animator::ValueOf(AnimatorId<Kind> id) const {
+    return Plays(id) ? _values[static_cast<std::size_t>(id.Index())] : ParameterValue{};
+}
+
 void Animator::SetTrigger(TriggerId trigger) {
-    if (Plays(trigger)) {
-        _values[static_cast<std::size_t>(trigger.Index())].boolValue = true;
-        ++_valuesVersion;
+    if (ParameterValue* value = Changing(trigger)) {
+        value->boolValue = true;
     }
 }
 
 void Animator::ResetTrigger(TriggerId trigger) {
-    if (Plays(trigger)) {
-        _values[static_cast<std::size_t>(trigger.Index())].boolValue = false;
-        ++_valuesVersion;
+    if (ParameterValue* value = Changing(trigger)) {
+        value->boolValue = false;
     }
 }
 
 void Animator::SetInteger(IntParameterId parameter, int value) {
-    if (Plays(parameter)) {
-        _values[static_cast<std::size_t>(parameter.Index())].intValue = value;
-        ++_valuesVersion;
+    if (ParameterValue* changed = Changing(parameter)) {
+        changed->intValue = value;
     }
 }
 
 int Animator::GetInteger(IntParameterId parameter) const {
-    return Plays(parameter) ? _values[static_cast<std::size_t>(parameter.Index())].intValue : 0;
+    return ValueOf(parameter).intValue;
 }
 
 void Animator::SetFloat(FloatParameterId parameter, float value) {
-    if (Plays(parameter)) {
-        _values[static_cast<std::size_t>(parameter.Index())].floatValue = value;
-        ++_valuesVersion;
+    if (ParameterValue* changed = Changing(parameter)) {
+        changed->floatValue = value;
     }
 }
 
 float Animator::GetFloat(FloatParameterId parameter) const {
-    return Plays(parameter) ? _values[static_cast<std::size_t>(parameter.Index())].floatValue
-                            : 0.0f;
+    return ValueOf(parameter).floatValue;
 }
 
 void Animator::SetBool(BoolParameterId parameter, bool value) {
-    if (Plays(parameter)) {
-        _values[static_cast<std::size_t>(parameter.Index())].boolValue = value;
-        ++_valuesVersion;
+    if (ParameterValue* changed = Changing(parameter)) {
+        changed->boolValue = value;
     }
 }
 
 bool Animator::GetBool(BoolParameterId parameter) const {
-    return Plays(parameter) && _values[static_cast<std::size_t>(parameter.Index())].boolValue;
+    return ValueOf(parameter).boolValue;
 }
 
 int Animator::CheckedParameter(std::string_view name, AnimatorParameterType type) const {

@@ -165,6 +165,12 @@ private:
     // Whether `id` belongs to the controller played now; logs why not when there is one.
     template <class Kind>
     bool Plays(AnimatorId<Kind> id) const;
+    // The value an id names, counted as changed, or null when the id does not belong (see Plays).
+    template <class Kind>
+    ParameterValue* Changing(AnimatorId<Kind> id);
+    // The value an id names, or the defaults (0, false) when it does not belong.
+    template <class Kind>
+    ParameterValue ValueOf(AnimatorId<Kind> id) const;
     // What AnimatorBinder::Operation registers: one per owner and name, so that binding again
     // (after SetController) replaces the operation instead of calling it twice.
     void BindOperation(std::string_view name, Handle<Component> owner,
