@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -59,6 +60,23 @@ std::string StatusLine(int status) {
     return "HTTP/1.1 " + std::to_string(status) + (status < 400 ? " OK" : " Error") + "\r\n";
 }
 
+// How long the server may sleep: until the first paced byte is due, or until something comes.
+template <typename Connections>
+int PollTimeout(const Connections& connections) {
+    std::optional<std::chrono::steady_clock::time_point> due;
+    for (const auto& connection : connections) {
+        if (!connection->paced.empty() && (!due || connection->nextByte < *due)) {
+            due = connection->nextByte;
+        }
+    }
+    if (!due) {
+        return -1;
+    }
+    const auto wait =
+        std::chrono::ceil<std::chrono::milliseconds>(*due - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
+}
+
 }  // namespace
 
 std::string ReceivedRequest::Header(std::string_view name) const {
@@ -82,6 +100,12 @@ struct LoopbackHttpServer::Connection {
     bool holding = false;
     // "100 Continue" has been sent for the request whose body is still coming.
     bool continued = false;
+    // A body being paced out: what is left of it, when its next byte is due and how far apart
+    // they go, and whether the connection holds once it is out. Later requests wait for it.
+    std::string paced;
+    std::chrono::steady_clock::time_point nextByte;
+    std::chrono::milliseconds byteGap{0};
+    bool holdAfterPaced = false;
 };
 
 LoopbackHttpServer::LoopbackHttpServer(Responder respond) : _respond(std::move(respond)) {
@@ -144,7 +168,7 @@ void LoopbackHttpServer::Serve() {
         for (const auto& connection : connections) {
             watched.push_back({connection->socket, POLLIN, 0});
         }
-        if (poll(watched.data(), watched.size(), -1) < 0) {
+        if (poll(watched.data(), watched.size(), PollTimeout(connections)) < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -156,13 +180,15 @@ void LoopbackHttpServer::Serve() {
         if (watched[1].revents & POLLIN) {
             const int accepted = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (accepted >= 0) {
-                connections.push_back(
-                    std::make_unique<Connection>(Connection{accepted, {}, false, false}));
+                auto connection = std::make_unique<Connection>();
+                connection->socket = accepted;
+                connections.push_back(std::move(connection));
             }
         }
+        const auto now = std::chrono::steady_clock::now();
         for (std::size_t i = 2; i < watched.size(); ++i) {
             Connection& connection = *connections[i - 2];
-            if (watched[i].revents != 0 && !Advance(connection)) {
+            if ((watched[i].revents != 0 && !Advance(connection)) || !SendDue(connection, now)) {
                 close(connection.socket);
                 connection.socket = -1;
                 ++_closedByClient;
@@ -185,10 +211,34 @@ bool LoopbackHttpServer::Advance(Connection& connection) {
         return true;
     }
     connection.pending.append(buffer, static_cast<std::size_t>(count));
-    for (;;) {
+    AnswerPending(connection);
+    return true;
+}
+
+bool LoopbackHttpServer::SendDue(Connection& connection,
+                                 std::chrono::steady_clock::time_point now) {
+    if (connection.paced.empty() || now < connection.nextByte) {
+        return true;
+    }
+    if (send(connection.socket, connection.paced.data(), 1, MSG_NOSIGNAL) != 1) {
+        return false;
+    }
+    connection.paced.erase(0, 1);
+    connection.nextByte = now + connection.byteGap;
+    if (connection.paced.empty()) {
+        connection.holding = connection.holdAfterPaced;
+        if (!connection.holding) {
+            AnswerPending(connection);
+        }
+    }
+    return true;
+}
+
+void LoopbackHttpServer::AnswerPending(Connection& connection) {
+    while (!connection.holding && connection.paced.empty()) {
         const std::size_t headEnd = connection.pending.find("\r\n\r\n");
         if (headEnd == std::string::npos) {
-            return true;
+            return;
         }
         ReceivedRequest request;
         std::size_t lineStart = 0;
@@ -221,7 +271,7 @@ bool LoopbackHttpServer::Advance(Connection& connection) {
                 SendAll(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
                 connection.continued = true;
             }
-            return true;
+            return;
         }
         request.body = connection.pending.substr(bodyStart, contentLength);
         connection.pending.erase(0, bodyStart + contentLength);
@@ -234,11 +284,26 @@ bool LoopbackHttpServer::Advance(Connection& connection) {
         }
         if (!answer.answer) {
             connection.holding = true;
-            return true;
+            return;
         }
-        SendAll(connection.socket, StatusLine(answer.status) + "Content-Type: text/plain\r\n" +
-                                       "Content-Length: " + std::to_string(answer.body.size()) +
-                                       "\r\n\r\n" + answer.body);
+        std::string head = StatusLine(answer.status) + "Content-Type: text/plain\r\n" +
+                           "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        for (const auto& [name, value] : answer.headers) {
+            head += name + ": " + value + "\r\n";
+        }
+        head += "\r\n";
+        const std::string body = answer.body.substr(0, answer.bodyBytesBeforeStall);
+        const bool stalls = body.size() < answer.body.size();
+        if (answer.bodyByteGap.count() > 0 && !body.empty()) {
+            SendAll(connection.socket, head);
+            connection.paced = body;
+            connection.byteGap = answer.bodyByteGap;
+            connection.nextByte = std::chrono::steady_clock::now() + answer.bodyByteGap;
+            connection.holdAfterPaced = stalls;
+            return;
+        }
+        SendAll(connection.socket, head + body);
+        connection.holding = stalls;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -26,10 +27,20 @@ struct ReceivedRequest {
 };
 
 struct CannedAnswer {
+    static constexpr std::size_t WholeBody = static_cast<std::size_t>(-1);
+
     int status = 200;
     std::string body;
     // false: the server reads the request and never answers, holding the connection open.
     bool answer = true;
+    // Header lines besides Content-Type and Content-Length, such as a redirect's Location.
+    std::vector<std::pair<std::string, std::string>> headers{};
+    // Positive: the head goes at once and then the body one byte at a time, each byte this long
+    // after the one before, as a server would that streams an answer while it makes it.
+    std::chrono::milliseconds bodyByteGap{0};
+    // How much of the body goes out before the server stops sending and holds the connection
+    // open; Content-Length still announces the whole body.
+    std::size_t bodyBytesBeforeStall = WholeBody;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 at a port of the system's choosing, for tests and benchmarks
@@ -62,6 +73,11 @@ private:
     // Reads what came in on `connection`, answers every complete request in it; false when the
     // connection is over.
     bool Advance(Connection& connection);
+    // Answers the complete requests that have come in on `connection`, until one is held or its
+    // body is still being paced out.
+    void AnswerPending(Connection& connection);
+    // Sends the paced bytes that are due; false when the connection is over.
+    bool SendDue(Connection& connection, std::chrono::steady_clock::time_point now);
 
     Responder _respond;
     int _listener = -1;
