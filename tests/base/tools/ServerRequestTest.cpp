@@ -15,6 +15,7 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/web/WebRequestService.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedTimeZone.h"
 #include "support/StepUntil.h"
 
 namespace BaseModule::Tools {
@@ -96,7 +97,27 @@ protected:
     const std::string device = Engine::SystemInfo::DeviceUniqueIdentifier();
 };
 
-TEST_F(ServerRequestTest, TheThreeSignatureHeadersFollowFromTheSaltTheDeviceAndTheSecond) {
+struct ZoneCase {
+    const char* name;
+    // A POSIX zone text, so that no time zone database is needed.
+    const char* zone;
+    long offsetSeconds;
+};
+
+// Its name, so that the test's name stays the same from build to build.
+void PrintTo(const ZoneCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The second is UTC's wherever the device is: a local second would pass in UTC alone.
+class SignedInTimeZone : public ServerRequestTest, public ::testing::WithParamInterface<ZoneCase> {
+protected:
+    Testing::ScopedTimeZone zone{GetParam().zone};
+};
+
+TEST_P(SignedInTimeZone, TheThreeSignatureHeadersFollowFromTheSaltTheDeviceAndTheUtcSecond) {
+    ASSERT_EQ(Testing::ScopedTimeZone::LocalOffsetSeconds(), GetParam().offsetSeconds)
+        << "the time zone " << GetParam().zone << " did not take";
     std::int64_t first = 0;
     std::int64_t last = 0;
     const ReceivedRequest got = SendSignedGets(1, first, last).at(0);
@@ -117,6 +138,12 @@ TEST_F(ServerRequestTest, TheThreeSignatureHeadersFollowFromTheSaltTheDeviceAndT
     EXPECT_EQ(got.Header("AuthorizationUser"), Md5Hex(salt + device + hardware));
     EXPECT_EQ(caller.successes, std::vector<std::string>{"answer 0"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, SignedInTimeZone,
+                         ::testing::Values(ZoneCase{"Utc", "UTC0", 0},
+                                           ZoneCase{"FiveFortyFiveAhead", "<+0545>-5:45", 20700},
+                                           ZoneCase{"ThreeThirtyBehind", "<-0330>+3:30", -12600}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ServerRequestTest, RequestsOfOneSecondShareTheirSignaturesAndTheNextSecondChangesBoth) {
     std::vector<ReceivedRequest> pair;
