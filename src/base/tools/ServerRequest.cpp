@@ -1,5 +1,6 @@
 #include "base/tools/ServerRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/RequestSalt.h"
@@ -12,6 +13,8 @@ namespace BaseModule::Tools {
 namespace {
 
 constexpr std::string_view RequestSalt = BuildSettings::RequestSalt;
+// However long the timeout, the whole request may take this many times as long.
+constexpr int TotalToTimeout = 10;
 
 std::chrono::milliseconds& TimeoutSetting() {
     static std::chrono::milliseconds timeout = Engine::Web::WebRequest::DefaultTimeout;
@@ -34,6 +37,7 @@ Engine::Routine ServerRequest::Post(std::string url, Engine::Web::FormFields pos
 Engine::Routine ServerRequest::SendAndAnswer(Engine::Web::WebRequest request, Callback onSuccess,
                                              Callback onError) {
     request.SetTimeout(TimeoutSetting());
+    request.SetTotalTimeout(TotalTimeout());
     co_await SignRequest(request).SendWebRequest();
     if (request.IsNetworkError()) {
         if (onError) {
@@ -46,6 +50,11 @@ Engine::Routine ServerRequest::SendAndAnswer(Engine::Web::WebRequest request, Ca
 
 std::chrono::milliseconds ServerRequest::Timeout() {
     return TimeoutSetting();
+}
+
+std::chrono::milliseconds ServerRequest::TotalTimeout() {
+    return std::max(Engine::Web::WebRequest::DefaultTotalTimeout,
+                    TotalToTimeout * TimeoutSetting());
 }
 
 void ServerRequest::SetTimeout(std::chrono::milliseconds timeout) {

@@ -1,10 +1,12 @@
 #include "platform/web/CurlTransfer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "platform/web/CurlMulti.h"
+#include "platform/web/SameOrigin.h"
 
 namespace Engine::Web {
 namespace {
@@ -24,29 +26,59 @@ std::string HeaderLine(const WebRequest::Header& header) {
     return header.first + ": " + header.second;
 }
 
+// "30 s", "0.25 s": a limit as a person reads it.
+std::string SecondsText(std::chrono::milliseconds duration) {
+    std::string text = std::to_string(duration.count() / 1000);
+    if (const auto thousandths = duration.count() % 1000; thousandths != 0) {
+        std::string fraction = std::to_string(1000 + thousandths).substr(1);
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "." + fraction;
+    }
+    return text + " s";
+}
+
+// The statuses that say "the same request, elsewhere". Any other answer, 3xx or not, is the
+// answer.
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::shared_ptr<CurlMulti> multi, const WebRequest& request)
-    : _multi(std::move(multi)), _easy(curl_easy_init()), _timeout(request.Timeout()) {
+    : _multi(std::move(multi)),
+      _easy(curl_easy_init()),
+      _url(request.Url()),
+      _post(request.GetMethod() == WebRequest::Method::Post),
+      _timeout(request.Timeout()),
+      _totalTimeout(request.TotalTimeout()),
+      _started(Clock::now()) {
     if (_easy == nullptr) {
         throw std::runtime_error("libcurl could not make a request handle");
     }
-    Set(_easy, CURLOPT_URL, request.Url().c_str());
     // A URL from outside must not reach files, mail or other protocols libcurl knows.
     Set(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    Set(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    Set(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-    Set(_easy, CURLOPT_MAXREDIRS, 32L);
+    // Redirects are followed here, not by libcurl, which would take the request's headers to any
+    // server and turn a POST into a GET without its form.
+    Set(_easy, CURLOPT_FOLLOWLOCATION, 0L);
     Set(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     Set(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // No signals from the resolver: the game's own handlers stay as they are.
     Set(_easy, CURLOPT_NOSIGNAL, 1L);
-    Set(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_timeout.count()));
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::ReceiveHeader);
+    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_PREREQFUNCTION, &CurlTransfer::Connected);
+    curl_easy_setopt(_easy, CURLOPT_PREREQDATA, this);
+    // The idle timeout is kept here, to the millisecond: libcurl's low-speed limit counts whole
+    // seconds. libcurl calls this on every pass of the multi handle, once a frame.
+    curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::Progress);
+    curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, this);
+    Set(_easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
 
-    if (request.GetMethod() == WebRequest::Method::Post) {
+    if (_post) {
         Set(_easy, CURLOPT_POST, 1L);
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.Body().size()));
@@ -67,13 +99,12 @@ CurlTransfer::CurlTransfer(std::shared_ptr<CurlMulti> multi, const WebRequest& r
     curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
 
     try {
-        _multi->Add(*this);
+        Launch(_url);
     } catch (...) {
         curl_slist_free_all(_headers);
         curl_easy_cleanup(_easy);
         throw;
     }
-    _inMulti = true;
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -84,26 +115,127 @@ CurlTransfer::~CurlTransfer() {
     curl_slist_free_all(_headers);
 }
 
+void CurlTransfer::Launch(const std::string& url) {
+    Set(_easy, CURLOPT_URL, url.c_str());
+    // At least a millisecond: libcurl reads 0 as no limit at all.
+    const auto left = std::max(1L, static_cast<long>(TimeLeft().count()));
+    Set(_easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(left, static_cast<long>(_timeout.count())));
+    Set(_easy, CURLOPT_TIMEOUT_MS, left);
+    _received.clear();
+    _uploaded = 0;
+    _connected = false;
+    _idleTimedOut = false;
+    _multi->Add(*this);
+    _inMulti = true;
+}
+
+std::chrono::milliseconds CurlTransfer::TimeLeft() const {
+    const auto spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _started);
+    return _totalTimeout - spent;
+}
+
 std::size_t CurlTransfer::Receive(char* data, std::size_t size, std::size_t count, void* self) {
-    static_cast<CurlTransfer*>(self)->_received.append(data, size * count);
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    transfer._received.append(data, size * count);
+    transfer._lastByte = Clock::now();
     return size * count;
+}
+
+// libcurl hands over a header once its line is complete, so bytes of a header line that is still
+// coming do not count as data yet.
+std::size_t CurlTransfer::ReceiveHeader(char* /*data*/, std::size_t size, std::size_t count,
+                                        void* self) {
+    static_cast<CurlTransfer*>(self)->_lastByte = Clock::now();
+    return size * count;
+}
+
+int CurlTransfer::Connected(void* self, char* /*remoteIp*/, char* /*localIp*/, int /*remotePort*/,
+                            int /*localPort*/) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    transfer._connected = true;
+    transfer._lastByte = Clock::now();
+    return CURL_PREREQFUNC_OK;
+}
+
+int CurlTransfer::Progress(void* self, curl_off_t /*downloadTotal*/, curl_off_t /*downloaded*/,
+                           curl_off_t /*uploadTotal*/, curl_off_t uploaded) {
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    const Clock::time_point now = Clock::now();
+    // A form still going out is no silence, though nothing comes back yet.
+    if (uploaded != transfer._uploaded) {
+        transfer._uploaded = uploaded;
+        transfer._lastByte = now;
+    }
+    if (transfer._connected && now - transfer._lastByte >= transfer._timeout) {
+        transfer._idleTimedOut = true;
+        return 1;
+    }
+    return 0;
 }
 
 void CurlTransfer::Finish(CURLcode result) {
     _inMulti = false;
-    _done = true;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &_responseCode);
-    if (result == CURLE_OK) {
+    if (result == CURLE_OPERATION_TIMEDOUT ||
+        (result == CURLE_ABORTED_BY_CALLBACK && _idleTimedOut)) {
+        Fail(TimeoutText());
         return;
     }
-    _networkError = true;
-    // libcurl's own message for a timeout says only that one was reached; its detailed messages
-    // name the host, which an error text shown to a player must not.
-    if (result == CURLE_OPERATION_TIMEDOUT) {
-        _error = "Request timed out: no answer within " + std::to_string(_timeout.count()) + " ms";
-    } else {
-        _error = curl_easy_strerror(result);
+    if (result != CURLE_OK) {
+        // libcurl's detailed messages name the host, which an error text shown to a player must
+        // not; its short ones do not.
+        Fail(curl_easy_strerror(result));
+        return;
     }
+    const char* location = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &location);
+    if (location != nullptr && IsRedirect(_responseCode)) {
+        FollowRedirect(location);
+        return;
+    }
+    _done = true;
+}
+
+void CurlTransfer::FollowRedirect(const std::string& location) {
+    // The status, never the address: the text may be shown to a player.
+    const std::string refused = "Redirect not followed: status " + std::to_string(_responseCode);
+    if (!SameOrigin(_url, location)) {
+        Fail(refused + " points to another scheme, host or port");
+    } else if (_post && _responseCode <= 303) {
+        // What a browser does with 301, 302 and 303 after a POST; the server would never see the
+        // form that the caller believes it sent.
+        Fail(refused + " would turn the POST into a GET without its form");
+    } else if (_redirects == WebRequest::MaxRedirects) {
+        Fail(refused + " after " + std::to_string(_redirects) + " redirects");
+    } else if (TimeLeft().count() <= 0) {
+        Fail("Request timed out: not finished within " + SecondsText(_totalTimeout));
+    } else {
+        ++_redirects;
+        try {
+            Launch(location);
+        } catch (const std::runtime_error& error) {
+            Fail(error.what());
+        }
+    }
+}
+
+void CurlTransfer::Fail(std::string error) {
+    _done = true;
+    _networkError = true;
+    _error = std::move(error);
+    _received.clear();
+}
+
+// libcurl's own message says only that some limit was reached.
+std::string CurlTransfer::TimeoutText() const {
+    if (_idleTimedOut) {
+        return "Request timed out: no data for " + SecondsText(_timeout);
+    }
+    if (!_connected && TimeLeft().count() > 0) {
+        return "Request timed out: connection not made within " + SecondsText(_timeout);
+    }
+    return "Request timed out: not finished within " + SecondsText(_totalTimeout);
 }
 
 }  // namespace Engine::Web

@@ -28,6 +28,15 @@ bool IsHeaderValue(const std::string& value) {
     return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
 }
 
+std::chrono::milliseconds Positive(const char* what, std::chrono::milliseconds timeout) {
+    if (timeout.count() <= 0) {
+        throw std::invalid_argument(std::string("WebRequest: the ") + what +
+                                    " must be positive, not " + std::to_string(timeout.count()) +
+                                    " ms");
+    }
+    return timeout;
+}
+
 }  // namespace
 
 WebRequest::WebRequest(Method method, std::string url, std::string body)
@@ -63,11 +72,11 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 }
 
 void WebRequest::SetTimeout(std::chrono::milliseconds timeout) {
-    if (timeout.count() <= 0) {
-        throw std::invalid_argument("WebRequest: the timeout must be positive, not " +
-                                    std::to_string(timeout.count()) + " ms");
-    }
-    _timeout = timeout;
+    _timeout = Positive("timeout", timeout);
+}
+
+void WebRequest::SetTotalTimeout(std::chrono::milliseconds timeout) {
+    _totalTimeout = Positive("total timeout", timeout);
 }
 
 void WebRequest::Begin(World& world) {

@@ -21,8 +21,11 @@ class CurlTransfer;
 //
 // The request goes out on the world's web request service (libcurl's multi interface, polled
 // once a frame), so waiting never blocks a frame. http and https only; TLS certificates and host
-// names are always checked. Redirects are followed. A request destroyed before it completes, as
-// when the routine holding it ends with its component, is cancelled and its connection freed.
+// names are always checked. A redirect (301, 302, 303, 307, 308) is followed, headers and all,
+// only to the same scheme, host and port, and a POST only by 307 or 308, which keep its form; any
+// other ends the request as a network error that gives the status. A request destroyed before it
+// completes, as when the routine holding it ends with its component, is cancelled and its
+// connection freed.
 class WebRequest final : public PendingOperation {
 public:
     enum class Method { Get, Post };
@@ -30,6 +33,11 @@ public:
 
     // A request with no answer would hold its routine for ever.
     static constexpr std::chrono::milliseconds DefaultTimeout{30'000};
+    // Well above the timeout, so that an answer that keeps coming is not cut, but finite, so that
+    // a byte every so often cannot hold a request for ever.
+    static constexpr std::chrono::milliseconds DefaultTotalTimeout{300'000};
+    // Redirects followed in a row before the request gives up.
+    static constexpr int MaxRedirects = 10;
 
     static WebRequest Get(std::string url);
     // A form POST: the body is the form in the standard form encoding (EncodeForm), sent as
@@ -50,17 +58,23 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     const std::vector<Header>& RequestHeaders() const { return _headers; }
 
-    // The whole request, connection included, must be over within this; one that is not ends as
-    // a network error saying so. Must be positive.
+    // The connection must be made within this, and once it is, no more than this may pass
+    // without a byte coming or going; the limit on the whole request, redirects included, is
+    // TotalTimeout. A request that goes over one ends as a network error that says which: "Request
+    // timed out: connection not made within 30 s", "...: no data for 30 s", "...: not finished
+    // within 300 s". Each must be positive (std::invalid_argument).
     std::chrono::milliseconds Timeout() const { return _timeout; }
     void SetTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds TotalTimeout() const { return _totalTimeout; }
+    void SetTotalTimeout(std::chrono::milliseconds timeout);
 
     // What a routine awaits: the request goes out when the wait begins. A request is sent once.
     WebRequest& SendWebRequest() { return *this; }
 
     bool IsDone() const override;
-    // No HTTP answer could be had (no connection, a TLS failure, a timeout, a bad address). An
-    // answer with an error status such as 404 or 500 is not a network error.
+    // No HTTP answer could be had (no connection, a TLS failure, a timeout, a bad address, a
+    // redirect that is not followed). An answer with an error status such as 404 or 500 is not a
+    // network error.
     bool IsNetworkError() const;
     // What went wrong, for a network error; empty otherwise. It names no address.
     const std::string& Error() const;
@@ -79,6 +93,7 @@ private:
     std::string _body;
     std::vector<Header> _headers;
     std::chrono::milliseconds _timeout = DefaultTimeout;
+    std::chrono::milliseconds _totalTimeout = DefaultTotalTimeout;
     std::unique_ptr<CurlTransfer> _transfer;
 };
 

@@ -43,7 +43,10 @@ public:
     std::size_t Calls() const { return successes.size() + errors.size(); }
 };
 
-// "/status/N": status N; "/hold": no answer ever; "/echo/X": "answer X"; else the body.
+// "/status/N": status N; "/hold": no answer ever; "/echo/X": "answer X"; "/moved/N?URL": status
+// N with URL as its Location; "/loop": 302 back to itself; "/landed": the method and the body;
+// "/trickle": its body a byte every 70 ms; "/stall": three bytes of its body and then nothing; else
+// the body.
 CannedAnswer Answer(const ReceivedRequest& request) {
     if (request.target.starts_with("/status/")) {
         return {std::stoi(request.target.substr(8)), "server says " + request.target.substr(8)};
@@ -53,6 +56,24 @@ CannedAnswer Answer(const ReceivedRequest& request) {
     }
     if (request.target.starts_with("/echo/")) {
         return {200, "answer " + request.target.substr(6)};
+    }
+    if (request.target.starts_with("/moved/")) {
+        const std::size_t query = request.target.find('?');
+        return {.status = std::stoi(request.target.substr(7, query - 7)),
+                .body = "moved",
+                .headers = {{"Location", request.target.substr(query + 1)}}};
+    }
+    if (request.target == "/loop") {
+        return {.status = 302, .body = "again", .headers = {{"Location", "/loop"}}};
+    }
+    if (request.target == "/landed") {
+        return {200, "landed " + request.method + " " + request.body};
+    }
+    if (request.target == "/trickle") {
+        return {.body = "streamed", .bodyByteGap = std::chrono::milliseconds(70)};
+    }
+    if (request.target == "/stall") {
+        return {.body = "streamed", .bodyBytesBeforeStall = 3};
     }
     return {200, request.body};
 }
@@ -184,15 +205,134 @@ TEST_F(ServerRequestTest, AClosedPortGoesToOnErrorWithTheErrorText) {
 }
 
 TEST_F(ServerRequestTest, AServerThatNeverAnswersEndsByTheTimeoutThroughOnError) {
+    ServerRequest::SetTimeout(std::chrono::minutes(1));
+    EXPECT_EQ(ServerRequest::TotalTimeout(), std::chrono::minutes(10)) << "well above the timeout";
     ServerRequest::SetTimeout(std::chrono::milliseconds(250));
     ServerRequest::SetTimeout(std::chrono::milliseconds(-1));
     EXPECT_EQ(ServerRequest::Timeout(), std::chrono::milliseconds(250)) << "a bad value is ignored";
+    EXPECT_EQ(ServerRequest::TotalTimeout(), std::chrono::minutes(5));
     caller.StartRoutine(ServerRequest::Post(server.Url("/hold"), {{"a", "1"}}, caller.OnSuccess(),
                                             caller.OnError()));
     ASSERT_TRUE(StepUntilCalled(1));
-    EXPECT_EQ(caller.errors,
-              std::vector<std::string>{"Request timed out: no answer within 250 ms"});
+    EXPECT_EQ(caller.errors, std::vector<std::string>{"Request timed out: no data for 0.25 s"});
     EXPECT_TRUE(caller.successes.empty());
+}
+
+// The timeout is for a silence, not for the whole answer: one that keeps coming is waited for
+// however long it takes, and one that stops part way is cut by the same timeout.
+TEST_F(ServerRequestTest, AnAnswerThatKeepsComingOutlastsTheTimeoutAndOneThatStopsIsCut) {
+    ServerRequest::SetTimeout(std::chrono::milliseconds(200));
+    const auto started = std::chrono::steady_clock::now();
+    caller.StartRoutine(
+        ServerRequest::Get(server.Url("/trickle"), caller.OnSuccess(), caller.OnError()));
+    ASSERT_TRUE(StepUntilCalled(1));
+    EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400))
+        << "the answer took longer than the timeout";
+    EXPECT_EQ(caller.successes, std::vector<std::string>{"streamed"});
+    EXPECT_TRUE(caller.errors.empty());
+
+    const auto stalled = std::chrono::steady_clock::now();
+    caller.StartRoutine(
+        ServerRequest::Get(server.Url("/stall"), caller.OnSuccess(), caller.OnError()));
+    ASSERT_TRUE(StepUntilCalled(2));
+    EXPECT_GE(std::chrono::steady_clock::now() - stalled, std::chrono::milliseconds(200));
+    EXPECT_EQ(caller.errors, std::vector<std::string>{"Request timed out: no data for 0.2 s"});
+    EXPECT_EQ(caller.successes.size(), 1u);
+}
+
+enum class Method { Get, Post };
+
+struct RedirectCase {
+    const char* name;
+    Method method;
+    int status;
+    // Where the redirect points: the same server, or another one on another port.
+    bool toAnotherServer;
+    // Empty: the redirect is followed and its answer goes to onSuccess.
+    std::string error;
+};
+
+// Its name, so that the test's name stays the same from build to build.
+void PrintTo(const RedirectCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SignedRedirect : public ServerRequestTest,
+                       public ::testing::WithParamInterface<RedirectCase> {
+protected:
+    LoopbackHttpServer elsewhere{Answer};
+};
+
+// The signature and the form must reach only the server they were meant for, and a form that a
+// redirect would drop must not pass for delivered.
+TEST_P(SignedRedirect, IsFollowedOnlyWithinTheSameServerAndNeverDropsTheForm) {
+    const RedirectCase& row = GetParam();
+    const LoopbackHttpServer& destination = row.toAnotherServer ? elsewhere : server;
+    const std::string url =
+        server.Url("/moved/" + std::to_string(row.status) + "?" + destination.Url("/landed"));
+    caller.StartRoutine(
+        row.method == Method::Get
+            ? ServerRequest::Get(url, caller.OnSuccess(), caller.OnError())
+            : ServerRequest::Post(url, {{"score", "10"}}, caller.OnSuccess(), caller.OnError()));
+    ASSERT_TRUE(StepUntilCalled(1));
+    const std::string method = row.method == Method::Get ? "GET" : "POST";
+    const std::string body = row.method == Method::Get ? "" : "score=10";
+    EXPECT_EQ(elsewhere.ReceivedCount(), 0u) << "nothing reaches another server";
+    if (!row.error.empty()) {
+        EXPECT_EQ(caller.errors, std::vector<std::string>{row.error});
+        EXPECT_TRUE(caller.successes.empty());
+        EXPECT_EQ(server.ReceivedCount(), 1u);
+        return;
+    }
+    EXPECT_EQ(caller.successes, std::vector<std::string>{"landed " + method + " " + body});
+    EXPECT_TRUE(caller.errors.empty());
+    const std::vector<ReceivedRequest> received = server.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].method, method);
+    EXPECT_EQ(received[1].target, "/landed");
+    EXPECT_EQ(received[1].body, body);
+    for (const char* header :
+         {"deviceUniqueIdentifier", "AuthorizationHardware", "AuthorizationUser"}) {
+        EXPECT_EQ(received[1].Header(header), received[0].Header(header)) << header;
+    }
+}
+
+const std::string ToAnotherServer = "points to another scheme, host or port";
+const std::string DropsTheForm = "would turn the POST into a GET without its form";
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, SignedRedirect,
+    ::testing::Values(RedirectCase{"Get301Followed", Method::Get, 301, false, ""},
+                      RedirectCase{"Get302Followed", Method::Get, 302, false, ""},
+                      RedirectCase{"Get303Followed", Method::Get, 303, false, ""},
+                      RedirectCase{"Get307Followed", Method::Get, 307, false, ""},
+                      RedirectCase{"Get308Followed", Method::Get, 308, false, ""},
+                      RedirectCase{"Post307FollowedWithTheForm", Method::Post, 307, false, ""},
+                      RedirectCase{"Post308FollowedWithTheForm", Method::Post, 308, false, ""},
+                      RedirectCase{"Post301DropsTheForm", Method::Post, 301, false,
+                                   "Redirect not followed: status 301 " + DropsTheForm},
+                      RedirectCase{"Post302DropsTheForm", Method::Post, 302, false,
+                                   "Redirect not followed: status 302 " + DropsTheForm},
+                      RedirectCase{"Post303DropsTheForm", Method::Post, 303, false,
+                                   "Redirect not followed: status 303 " + DropsTheForm},
+                      RedirectCase{"Get302ToAnotherServer", Method::Get, 302, true,
+                                   "Redirect not followed: status 302 " + ToAnotherServer},
+                      RedirectCase{"Get301ToAnotherServer", Method::Get, 301, true,
+                                   "Redirect not followed: status 301 " + ToAnotherServer},
+                      RedirectCase{"Post307ToAnotherServer", Method::Post, 307, true,
+                                   "Redirect not followed: status 307 " + ToAnotherServer},
+                      RedirectCase{"Post308ToAnotherServer", Method::Post, 308, true,
+                                   "Redirect not followed: status 308 " + ToAnotherServer}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ServerRequestTest, ARedirectThatLeadsBackToItselfEndsAfterTenRedirects) {
+    caller.StartRoutine(
+        ServerRequest::Get(server.Url("/loop"), caller.OnSuccess(), caller.OnError()));
+    ASSERT_TRUE(StepUntilCalled(1));
+    EXPECT_EQ(caller.errors,
+              std::vector<std::string>{"Redirect not followed: status 302 after 10 redirects"});
+    EXPECT_TRUE(caller.successes.empty());
+    EXPECT_EQ(server.ReceivedCount(), 11u);
 }
 
 struct PostCase {

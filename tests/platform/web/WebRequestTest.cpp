@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/core/World.h"
+#include "platform/web/SameOrigin.h"
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebRequestService.h"
+#include "support/FullBacklogPort.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackTlsServer.h"
 #include "support/StepUntil.h"
@@ -38,14 +40,21 @@ public:
     }
 };
 
-// Answers "/status/N" with status N, holds "/hold" unanswered, and echoes the method and body of
-// anything else.
+// Answers "/status/N" with status N, holds "/hold" unanswered, sends the body of "/trickle" a
+// byte every 40 ms, sends "/moved" on to "/trickle", and echoes the method and body of anything
+// else.
 CannedAnswer Answer(const ReceivedRequest& request) {
     if (request.target.starts_with("/status/")) {
         return {std::stoi(request.target.substr(8)), "body of " + request.target.substr(8)};
     }
     if (request.target == "/hold") {
         return {200, "", false};
+    }
+    if (request.target == "/trickle") {
+        return {.body = "a slow answer", .bodyByteGap = std::chrono::milliseconds(40)};
+    }
+    if (request.target == "/moved") {
+        return {.status = 307, .body = "", .headers = {{"Location", "/trickle"}}};
     }
     return {200, request.method + " " + request.body};
 }
@@ -198,13 +207,79 @@ TEST_F(WebRequestTest, ARequestWithNoAnswerEndsByItsTimeout) {
     request.SetTimeout(std::chrono::milliseconds(200));
     const Outcome& outcome = SendAndWait(std::move(request));
     EXPECT_TRUE(outcome.networkError);
-    EXPECT_EQ(outcome.error, "Request timed out: no answer within 200 ms");
+    EXPECT_EQ(outcome.error, "Request timed out: no data for 0.2 s");
     EXPECT_EQ(server.ReceivedCount(), 1u);
     EXPECT_TRUE(StepUntil(world, [&] { return server.ClosedByClientCount() == 1; }))
         << "the connection is let go";
     EXPECT_THROW(WebRequest::Get("http://x/").SetTimeout(std::chrono::milliseconds(0)),
                  std::invalid_argument);
+    EXPECT_THROW(WebRequest::Get("http://x/").SetTotalTimeout(std::chrono::milliseconds(-5)),
+                 std::invalid_argument);
 }
+
+TEST_F(WebRequestTest, AConnectionThatIsNeverMadeEndsByTheTimeoutAndSaysSo) {
+    const Testing::FullBacklogPort full;
+    WebRequest request = WebRequest::Get("http://127.0.0.1:" + std::to_string(full.Port()) + "/");
+    request.SetTimeout(std::chrono::milliseconds(150));
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome& outcome = SendAndWait(std::move(request));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(150));
+    EXPECT_TRUE(outcome.networkError);
+    EXPECT_EQ(outcome.error, "Request timed out: connection not made within 0.15 s");
+}
+
+// The total limit runs over the whole request, the redirect's time included, while the answer's
+// bytes keep the timeout at bay.
+TEST_F(WebRequestTest, AnAnswerThatKeepsComingIsCutByTheTotalTimeoutAndSaysSo) {
+    WebRequest request = WebRequest::Get(server.Url("/moved"));
+    request.SetTimeout(std::chrono::milliseconds(300));
+    request.SetTotalTimeout(std::chrono::milliseconds(250));
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome& outcome = SendAndWait(std::move(request));
+    EXPECT_TRUE(outcome.networkError);
+    EXPECT_EQ(outcome.error, "Request timed out: not finished within 0.25 s");
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_EQ(server.ReceivedCount(), 2u);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+}
+
+struct OriginCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    bool same;
+};
+
+// Its name, so that the test's name stays the same from build to build.
+void PrintTo(const OriginCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Origins : public ::testing::TestWithParam<OriginCase> {};
+
+TEST_P(Origins, AreTheSameOnlyForTheSameSchemeHostAndPort) {
+    EXPECT_EQ(SameOrigin(GetParam().from, GetParam().to), GetParam().same)
+        << GetParam().from << " -> " << GetParam().to;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirects, Origins,
+    ::testing::Values(
+        OriginCase{"OtherPathAndQuery", "http://a.example/x", "http://a.example/y?z=1", true},
+        OriginCase{"CaseOfSchemeAndHost", "http://a.example/", "HTTP://A.Example/", true},
+        OriginCase{"HttpDefaultPortNamed", "http://a.example/", "http://a.example:80/", true},
+        OriginCase{"HttpsDefaultPortNamed", "https://a.example:443/", "https://a.example/", true},
+        OriginCase{"HttpsToHttp", "https://a.example/", "http://a.example/", false},
+        OriginCase{"HttpsToHttpOnItsPort", "https://a.example/", "http://a.example:443/", false},
+        OriginCase{"HttpToHttps", "http://a.example/", "https://a.example/", false},
+        OriginCase{"OtherPort", "http://127.0.0.1:8000/", "http://127.0.0.1:8001/", false},
+        OriginCase{"OtherHost", "http://a.example/", "http://b.example/", false},
+        OriginCase{"HostThatEndsTheSame", "http://a.example/", "http://a.example.evil/", false},
+        OriginCase{"UserPartThatLooksLikeTheHost", "http://a.example/",
+                   "http://a.example@b.example/", false},
+        OriginCase{"OtherScheme", "http://a.example/", "ftp://a.example/", false},
+        OriginCase{"Unreadable", "http://a.example/", "http://[nonsense/", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WebRequestTest, ARoutineThatEndsBeforeItsAnswerCancelsTheRequest) {
     sender.StartRoutine(sender.Send(WebRequest::Get(server.Url("/hold"))));
