@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/LoopbackHttpServer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,16 +28,17 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // Runs an example as a script would: `input` on standard input, both outputs kept apart.
-ExampleRun RunExample(const std::string& name, const std::string& input) {
+ExampleRun RunExample(const std::string& name, const std::string& input,
+                      const std::string& arguments = "") {
     // One folder per test, since ctest runs the cases side by side.
     std::string folder = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(folder.begin(), folder.end(), '/', '_');
     const fs::path dir = fs::path(testing::TempDir()) / ("example_" + name + "_" + folder);
     fs::create_directories(dir);
     std::ofstream(dir / "in") << input;
-    const std::string command = std::string(BOXING_BINARY_DIR) + "/examples/" + name + " < " +
-                                (dir / "in").string() + " > " + (dir / "out").string() + " 2> " +
-                                (dir / "err").string();
+    const std::string command = std::string(BOXING_BINARY_DIR) + "/examples/" + name + " " +
+                                arguments + " < " + (dir / "in").string() + " > " +
+                                (dir / "out").string() + " 2> " + (dir / "err").string();
     const int raw = std::system(command.c_str());
     ExampleRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -143,6 +146,34 @@ TEST(ExamplesGradientTest, AKeyHalfwaySplitsTheQuadAlongIt) {
         << run.out;
     EXPECT_NE(run.out.find(R"({"position":[50,25,0],"color":[0,255,0,255],"uv0":[0,0]})"),
               std::string::npos);
+}
+
+// signed_request as a person runs it: the body on stdout, or the error on stderr, which gives a
+// refused redirect's status.
+TEST(ExamplesSignedRequestTest, PrintsTheBodyOrAnErrorThatGivesTheStatus) {
+    Testing::LoopbackHttpServer elsewhere([](const Testing::ReceivedRequest&) {
+        return Testing::CannedAnswer{200, "elsewhere"};
+    });
+    Testing::LoopbackHttpServer server([&elsewhere](const Testing::ReceivedRequest& request) {
+        if (request.target == "/moved") {
+            return Testing::CannedAnswer{
+                .status = 302, .body = "", .headers = {{"Location", elsewhere.Url("/score")}}};
+        }
+        return Testing::CannedAnswer{200, "saved " + request.body};
+    });
+
+    const ExampleRun saved =
+        RunExample("signed_request", "", "POST " + server.Url("/score") + " name=Ann score=10");
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.out, "saved name=Ann&score=10\n");
+
+    const ExampleRun moved = RunExample("signed_request", "", "GET " + server.Url("/moved"));
+    EXPECT_EQ(moved.status, 1);
+    EXPECT_EQ(moved.out, "");
+    EXPECT_EQ(moved.err,
+              "signed_request: Redirect not followed: status 302 points to another scheme, host "
+              "or port\n");
+    EXPECT_EQ(elsewhere.ReceivedCount(), 0u);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ namespace BaseModule::Tools {
 // the body, whatever the HTTP status. A redirect is followed only to the same scheme, host and
 // port, and a POST's only when it keeps the form (307, 308); any other is an error that gives
 // the status, so that the signature goes to no other server and no form is lost unnoticed.
-// Absent callbacks are skipped. A routine that ends before
-// its request completes, as when its component goes, cancels the request and calls nothing.
+// Absent callbacks are skipped. A routine that ends before its request completes, as when its
+// component goes, cancels the request and calls nothing.
 class ServerRequest {
 public:
     using Callback = std::function<void(const std::string&)>;

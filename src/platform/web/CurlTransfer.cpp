@@ -202,14 +202,14 @@ void CurlTransfer::FollowRedirect(const std::string& location) {
     const std::string refused = "Redirect not followed: status " + std::to_string(_responseCode);
     if (!SameOrigin(_url, location)) {
         Fail(refused + " points to another scheme, host or port");
-    } else if (_post && _responseCode <= 303) {
+    } else if (_post && _responseCode != 307 && _responseCode != 308) {
         // What a browser does with 301, 302 and 303 after a POST; the server would never see the
         // form that the caller believes it sent.
         Fail(refused + " would turn the POST into a GET without its form");
     } else if (_redirects == WebRequest::MaxRedirects) {
         Fail(refused + " after " + std::to_string(_redirects) + " redirects");
     } else if (TimeLeft().count() <= 0) {
-        Fail("Request timed out: not finished within " + SecondsText(_totalTimeout));
+        Fail(TimeoutText());
     } else {
         ++_redirects;
         try {
@@ -227,7 +227,7 @@ void CurlTransfer::Fail(std::string error) {
     _received.clear();
 }
 
-// libcurl's own message says only that some limit was reached.
+// Which limit the request went over; libcurl's own message says only that some limit was reached.
 std::string CurlTransfer::TimeoutText() const {
     if (_idleTimedOut) {
         return "Request timed out: no data for " + SecondsText(_timeout);
