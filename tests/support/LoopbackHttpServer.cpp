@@ -1,6 +1,7 @@
 #include "support/LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackSocket.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -27,23 +28,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 [[noreturn]] void Fail(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
-}
-
-sockaddr_in Loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-std::uint16_t BoundPort(int socket) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        Fail("getsockname");
-    }
-    return ntohs(address.sin_port);
 }
 
 void SendAll(int socket, std::string_view bytes) {
@@ -109,17 +93,7 @@ struct LoopbackHttpServer::Connection {
 };
 
 LoopbackHttpServer::LoopbackHttpServer(Responder respond) : _respond(std::move(respond)) {
-    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_listener < 0) {
-        Fail("socket");
-    }
-    const sockaddr_in address = Loopback(0);
-    if (bind(_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(_listener, 128) != 0) {
-        close(_listener);
-        Fail("bind/listen on 127.0.0.1");
-    }
-    _port = BoundPort(_listener);
+    _listener = ListenOnLoopback(128, _port);
     if (pipe2(_wakePipe, O_CLOEXEC) != 0) {
         close(_listener);
         Fail("pipe");
@@ -151,13 +125,8 @@ std::size_t LoopbackHttpServer::ReceivedCount() const {
 }
 
 std::uint16_t LoopbackHttpServer::ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = Loopback(0);
-    if (probe < 0 || bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address)) {
-        Fail("bind a probe on 127.0.0.1");
-    }
-    const std::uint16_t port = BoundPort(probe);
-    close(probe);
+    std::uint16_t port = 0;
+    close(ListenOnLoopback(1, port));
     return port;
 }
 

@@ -1,6 +1,7 @@
 #include "support/LoopbackTlsServer.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackSocket.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
@@ -61,19 +62,11 @@ struct LoopbackTlsServer::Credentials {
 };
 
 LoopbackTlsServer::LoopbackTlsServer() : _credentials(std::make_unique<Credentials>()) {
-    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (_listener < 0 ||
-        bind(_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(_listener, 16) != 0 ||
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe2(_wakePipe, O_CLOEXEC) != 0) {
-        Fail("listen on 127.0.0.1");
+    _listener = ListenOnLoopback(16, _port);
+    if (pipe2(_wakePipe, O_CLOEXEC) != 0) {
+        close(_listener);
+        Fail("pipe");
     }
-    _port = ntohs(address.sin_port);
     _thread = std::thread([this] { Serve(); });
 }
 
