@@ -81,7 +81,10 @@ TEST_F(GalleryRunTest, TheMeshPageFillsItsFourOutlines) {
     while (Pager().CurrentPageIndex() != 1) {
         Frame();
     }
-    Frame();
+    // The shapes come on as their page slides into view, and fill their outlines as they start.
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
     std::vector<std::size_t> triangles;
     for (const char* name : {"Square", "L", "Star", "Concave"}) {
         ASSERT_NE(Root("Shapes"), nullptr);
@@ -107,16 +110,21 @@ TEST_F(GalleryRunTest, ThePoolPageRainsCopiesAndTakesThemAllBackWhenLeft) {
     const auto pool = BaseModule::Pool::ObjectsPool::Instance;
     ASSERT_TRUE(pool);
     const std::size_t waiting = pool->WaitingCount(rain->poolId);
-    // One copy every 0.15 s for a second and a half, none off the screen yet: the pool of 8 has
-    // grown by two.
+    // One copy every 0.15 s for a second and a half, none off the page yet: the pool of 8 has
+    // grown by one. The falling copies hang below the rain, which stands on the page, so that they
+    // slide with it.
     EXPECT_EQ(waiting, 0u);
-    EXPECT_EQ(rain->counter->Text(), "The pool holds 10 copies: 10 falling, 0 waiting");
-    EXPECT_EQ(CopiesOf(*pool, 1), 10u);
+    EXPECT_EQ(rain->counter->Text(), "The pool holds 9 copies: 9 falling, 0 waiting");
+    EXPECT_EQ(CopiesOf(*pool, 1), 0u);
+    EXPECT_EQ(rain->Owner().ChildCount(), 2u + 9u);
 
     while (Pager().CurrentPageIndex() != 3) {
         Frame();
     }
-    Frame();
+    // The rain stops once the last pixel of its page has left the view.
+    for (int frame = 0; frame < 180 && world.FindAnyComponent<Gallery::PoolRain>(); ++frame) {
+        Frame();
+    }
     EXPECT_FALSE(world.FindAnyComponent<Gallery::PoolRain>());
     EXPECT_GE(pool->WaitingCount(1), 10u);
     EXPECT_EQ(pool->WaitingCount(1), CopiesOf(*pool, 1));

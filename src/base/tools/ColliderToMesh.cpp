@@ -15,12 +15,15 @@ namespace BaseModule::Tools {
 using Engine::Vector2;
 using Engine::Vector3;
 
+void ColliderToMesh::ReportMissing(const std::string& partner) const {
+    Engine::Log::Error("ColliderToMesh on \"" + Name() + "\" needs a " + partner +
+                       " on the same object");
+}
+
 void ColliderToMesh::Start() {
     pc2 = GetComponent<Engine::PolygonCollider2D>();
-    const Engine::Handle<Engine::MeshFilter> filter = GetComponent<Engine::MeshFilter>();
-    if (!pc2 || !filter) {
-        Engine::Log::Error("ColliderToMesh on \"" + Name() + "\" needs a " +
-                           (pc2 ? "MeshFilter" : "PolygonCollider2D") + " on the same object");
+    if (!pc2) {
+        ReportMissing("PolygonCollider2D");
         return;
     }
     if (pc2->PathCount() == 0) {
@@ -38,6 +41,12 @@ void ColliderToMesh::Start() {
                              std::to_string(pc2->PathCount()) + " paths is drawn");
     }
 
+    // The collider is shrunk whether or not there is a mesh to fill it.
+    const Engine::Handle<Engine::MeshFilter> filter = GetComponent<Engine::MeshFilter>();
+    if (!filter) {
+        ReportMissing("MeshFilter");
+        return;
+    }
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->name = Name();
     std::vector<Vector3> vertices;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/physics2d/PolygonCollider2D.h"
@@ -25,6 +27,8 @@ protected:
     void Start() override;
 
 private:
+    void ReportMissing(const std::string& partner) const;
+
     Engine::Handle<Engine::PolygonCollider2D> pc2;
 };
 

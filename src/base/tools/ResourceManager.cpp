@@ -1,5 +1,7 @@
 #include "base/tools/ResourceManager.h"
 
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/text/TextCase.h"
@@ -10,16 +12,22 @@ Engine::Handle<ResourceManager> ResourceManager::_instance;
 
 void ResourceManager::Awake() {
     _sprites.clear();
-    for (const Engine::UI::SpritePtr& sprite : spites) {
+    // A list that cannot be keyed in full is a set-up error, and this manager does not take over:
+    // an entry without a sprite has no name, and two names equal but for case would make the
+    // lookup ambiguous.
+    const auto refuse = [this](const std::string& reason) {
+        Engine::Log::Error("ResourceManager on \"" + Name() + "\": " + reason +
+                           "; this manager is not used");
+    };
+    for (std::size_t i = 0; i < spites.size(); ++i) {
+        const Engine::UI::SpritePtr& sprite = spites[i];
         if (!sprite) {
-            continue;
+            refuse("spites[" + std::to_string(i) + "] holds no sprite");
+            return;
         }
         std::string key = Engine::ToLower(sprite->name);
-        // Two names equal but for case would make the lookup ambiguous: a set-up error, and this
-        // manager does not take over.
         if (_sprites.contains(key)) {
-            Engine::Log::Error("ResourceManager on \"" + Name() + "\": two sprites are named \"" +
-                               key + "\" but for case; this manager is not used");
+            refuse("two sprites are named \"" + key + "\" but for case");
             return;
         }
         _sprites.emplace(std::move(key), sprite);

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "base/tools/ui/PageScrollRect.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Gallery {
 
-// Shows a group of world objects only while the pager is on one page: the gallery's physics and
-// meshes live in the world, not on the canvas, so they cannot slide with their page.
+// Keeps a group of world objects switched on only while their page shows: at least a whole pixel
+// of it within whatever cuts it (the pager's view). The gallery's physics and meshes stand on
+// their pages (RectAnchor) and slide with them, so a page that slides into view brings its
+// objects along; a page out of view stops their work.
 class PageVisibility : public Engine::ComponentOf<PageVisibility> {
 public:
     template <class V>
     void Fields(V& v) {
-        v.Field("pager", pager);
         v.Field("page", page);
         v.Field("target", target);
     }
 
-    Engine::Handle<BaseModule::Tools::UI::PageScrollRect> pager;
-    int page = 0;
+    Engine::Handle<Engine::UI::RectTransform> page;
     Engine::Handle<Engine::SceneObject> target;
 
 protected:

@@ -22,8 +22,10 @@ void PoolRain::Update() {
         _sinceSpawn = 0.0f;
         const float x = Engine::Random::Shared().Range(-spawnWidth / 2.0f, spawnWidth / 2.0f);
         const float spin = Engine::Random::Shared().Range(0.0f, 90.0f);
+        const Engine::Vector3 place = GetTransform().TransformPoint({x, spawnHeight, 0.0f});
         if (const Engine::Handle<Engine::SceneObject> copy =
-                pool->SpawnObject(poolId, {x, spawnHeight, 0.0f}, {0.0f, 0.0f, spin})) {
+                pool->SpawnObject(poolId, place, {0.0f, 0.0f, spin})) {
+            copy->SetParent(&Owner(), true);
             // A copy comes back from the pool as it left: at rest.
             if (const auto body = copy->GetComponent<Engine::Rigidbody2D>()) {
                 body->SetVelocity({});
@@ -36,7 +38,7 @@ void PoolRain::Update() {
         if (!copy) {
             return true;
         }
-        if (copy->GetTransform().Position().y >= bottom) {
+        if (copy->GetTransform().LocalPosition().y >= bottom) {
             return false;
         }
         pool->ReturnToPool(copy);

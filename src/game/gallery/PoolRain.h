@@ -12,8 +12,9 @@ namespace Gallery {
 
 // Lets the object pool rain: every `interval` seconds it spawns a copy of pool `poolId` at a
 // random x across `spawnWidth` at height `spawnHeight`, and returns every copy that has fallen
-// below `bottom` (off the screen). The label tells how many copies the pool holds and where they
-// are. Switched off, it returns all its copies at once.
+// below `bottom` (off its page). Places are in this object's space, and the copies it holds out
+// hang below it, so that they move, and are cut, with whatever it stands on. The label tells how
+// many copies the pool holds and where they are. Switched off, it returns all its copies at once.
 class PoolRain : public Engine::ComponentOf<PoolRain> {
 public:
     template <class V>

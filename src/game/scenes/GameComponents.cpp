@@ -21,6 +21,7 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
+#include "platform/render/RectAnchor.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "statistics/Statistic.h"
 
@@ -42,6 +43,8 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<GameWindow>("GameWindow");
     Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
     Engine::RegisterComponent<Statistics::Statistic>("Statistic");
+    // An engine component that only the gallery uses so far.
+    Engine::RegisterComponent<Engine::RectAnchor>("RectAnchor");
     Engine::RegisterComponent<Gallery::GalleryExit>("GalleryExit");
     Engine::RegisterComponent<Gallery::MeshTint>("MeshTint");
     Engine::RegisterComponent<Gallery::PageVisibility>("PageVisibility");

@@ -27,6 +27,16 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
+    // The area both cover; a rectangle of no size where they do not meet.
+    static constexpr Rect Intersection(const Rect& a, const Rect& b) {
+        const float left = a.XMin() > b.XMin() ? a.XMin() : b.XMin();
+        const float bottom = a.YMin() > b.YMin() ? a.YMin() : b.YMin();
+        const float right = a.XMax() < b.XMax() ? a.XMax() : b.XMax();
+        const float top = a.YMax() < b.YMax() ? a.YMax() : b.YMax();
+        return {left, bottom, right > left ? right - left : 0.0f,
+                top > bottom ? top - bottom : 0.0f};
+    }
+
     // Edges included, as in the layout rectangles of the user interface, so that a point on a
     // shared border belongs to both neighbours.
     constexpr bool Contains(Vector2 point) const {

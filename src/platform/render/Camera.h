@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 
@@ -51,6 +52,10 @@ public:
     // What the view is cleared to before anything is drawn.
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
+
+    // The world point that the camera sees at `screenPoint`: x and y in screen pixels from the
+    // bottom left, z the distance ahead of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
     // The camera the game looks through: the first enabled one on an active object, in the loaded
     // scene and then among the objects kept across loads. Empty when there is none.

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 
 namespace Engine::UI {
@@ -152,6 +154,17 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 Vector2 RectTransform::ScreenCenter() const {
     const Vector2 center = Rect().Center();
     return XY(Owner().GetTransform().TransformPoint({center.x, center.y, 0.0f}));
+}
+
+UI::Rect RectTransform::ScreenRect() const {
+    const std::array<Vector3, 4> corners = WorldCorners();
+    Vector2 min = XY(corners[0]);
+    Vector2 max = min;
+    for (const Vector3& corner : corners) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+    }
+    return UI::Rect::FromMinMax(min, max);
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {

@@ -61,6 +61,8 @@ public:
     // top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
     Vector2 ScreenCenter() const;
+    // The box around the world corners: the area the rectangle covers on a screen canvas.
+    UI::Rect ScreenRect() const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // A screen point in this rectangle's space (pivot at the origin).
     Vector2 ScreenToLocal(Vector2 screenPoint) const;

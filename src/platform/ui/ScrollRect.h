@@ -14,7 +14,9 @@ class RectTransform;
 // content's edges; a pager or the caller decides where the content comes to rest.
 //
 // The content is expected under the viewport (usually its child); positions are converted
-// through world space, so scaled canvases work.
+// through world space, so scaled canvases work. What lies below the scroll view is drawn only
+// within its view, and so is a world object that stands on a rectangle of its content (see
+// render/ScreenClip.h).
 class ScrollRect : public ComponentOf<ScrollRect>,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -57,6 +59,9 @@ public:
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
+    // The visible area: the viewport, or this object's own rectangle without one.
+    const RectTransform* ViewRect() const;
+
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
@@ -65,7 +70,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    const RectTransform* ViewRect() const;
     Vector2 ScreenToContentParent(Vector2 screenPoint) const;
     UI::Rect ContentBoundsInView() const;
     void MoveContentTo(Vector2 anchoredPosition);

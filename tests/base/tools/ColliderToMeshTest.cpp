@@ -94,5 +94,21 @@ TEST_F(ColliderToMeshTest, AMissingPartnerIsReportedInsteadOfFollowed) {
                      "ColliderToMesh on \"Bare\" needs a PolygonCollider2D on the same object"));
 }
 
+TEST_F(ColliderToMeshTest, WithoutAMeshFilterTheColliderIsStillShrunk) {
+    Engine::LogCapture log;
+    Engine::SceneObject& object = world.CreateObject("Unfilled");
+    auto& bare = object.AddComponent<Engine::PolygonCollider2D>();
+    bare.SetPathCount(1);
+    bare.SetPath(0, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    object.AddComponent<ColliderToMesh>();
+    world.Step(1.0f / 60.0f);
+
+    EXPECT_EQ(bare.GetPath(0),
+              (std::vector<Vector2>{{-0.8f, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.8f}, {-0.8f, 0.8f}}));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error,
+                     "ColliderToMesh on \"Unfilled\" needs a MeshFilter on the same object"));
+}
+
 }  // namespace
 }  // namespace BaseModule::Tools

@@ -55,5 +55,19 @@ TEST_F(ResourceManagerTest, ALaterManagerReplacesAnEarlierOneUnlessTwoNamesClash
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
 }
 
+// A list that cannot be keyed in full is a set-up error: the manager logs one error and does not
+// take over, whether two names clash or an entry holds no sprite.
+TEST_F(ResourceManagerTest, AMissingEntryFailsTheSetUpAsAClashingNameDoes) {
+    ResourceManager& earlier = Manager({upper});
+    Engine::LogCapture log;
+    ResourceManager& broken = Manager({lower, nullptr, MakeSprite("heart", {4, 4})});
+    EXPECT_EQ(ResourceManager::Instance().Get(), &earlier);
+    EXPECT_NE(broken.Owner().GetScene(), &world.KeepAliveScene());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], (Engine::LogLine{Engine::LogLevel::Error,
+                                               "ResourceManager on \"Resources\": spites[1] holds "
+                                               "no sprite; this manager is not used"}));
+}
+
 }  // namespace
 }  // namespace BaseModule::Tools

@@ -161,10 +161,12 @@ void PageScrollRect::Update() {
     const float share = std::min(GetWorld().GetTime().deltaTime * GlideRate, 1.0f);
     const Vector2 current = content.AnchoredPosition();
     const Vector2 position = Vector2::Lerp(current, _nextPagePosition, share);
-    // Far from the origin a float cannot come within 0.00001 of the target: once a step no
-    // longer moves the content, it is as near as it gets and takes the target itself.
-    if ((position - _nextPagePosition).SqrMagnitude() < 1e-10f || position == current) {
-        content.SetAnchoredPosition(position == current ? _nextPagePosition : position);
+    // Far from the origin a float cannot come within 0.00001 of the target: once a step with time
+    // passing no longer moves the content, it is as near as it gets and takes the target itself.
+    // A frame of no time moves nothing and ends nothing.
+    const bool stuck = share > 0.0f && position == current;
+    if ((position - _nextPagePosition).SqrMagnitude() < 1e-10f || stuck) {
+        content.SetAnchoredPosition(stuck ? _nextPagePosition : position);
         _movingToPage = false;
         return;
     }
@@ -174,7 +176,7 @@ void PageScrollRect::Update() {
 void PageScrollRect::OnBeginDrag(Engine::UI::PointerEventData& eventData) {
     _movingToPage = false;
     _swipeStartPoint = eventData.position;
-    _swipeStartTime = static_cast<float>(GetWorld().GetTime().time);
+    _swipeStartTime = GetWorld().GetTime().time;
 }
 
 void PageScrollRect::OnDrag(Engine::UI::PointerEventData& /*eventData*/) {
@@ -183,7 +185,7 @@ void PageScrollRect::OnDrag(Engine::UI::PointerEventData& /*eventData*/) {
 
 void PageScrollRect::OnEndDrag(Engine::UI::PointerEventData& eventData) {
     SnapTo(FindClosestPage(), true);
-    const float held = static_cast<float>(GetWorld().GetTime().time) - _swipeStartTime;
+    const double held = GetWorld().GetTime().time - _swipeStartTime;
     if (held <= swipeDurationTrashHold) {
         // Left of where it began turns forward; level or to the right turns back.
         SetCurrentPage(_swipeStartPoint.x > eventData.position.x ? CurrentPage() + 1

@@ -88,7 +88,9 @@ private:
     Engine::Routine StartPaging();
     Engine::Routine UpdatePages();
 
-    float _swipeStartTime = 0.0f;
+    // In the engine's own time, so that a drag's length is exact however long the game has run:
+    // a drag of just the threshold is a swipe.
+    double _swipeStartTime = 0.0;
     Engine::Vector2 _swipeStartPoint;
     std::vector<Engine::Handle<Engine::UI::RectTransform>> _pages;
     int _currentPage = 0;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/TextLabel.h"
 
@@ -18,6 +20,21 @@ struct DrawVertex {
     Vector2 uv;
 };
 
+// A part of the picture that drawing is cut to: whole pixels counted from the top left, as the
+// rasteriser counts them.
+struct ScissorRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ScissorRect&) const = default;
+
+    // The pixels whose centres lie within `clip` (screen pixels from the bottom left, see
+    // ScreenClipOf) on a picture `pictureHeight` pixels high.
+    static ScissorRect Of(const Rect& clip, int pictureHeight);
+};
+
 // A run of triangles drawn with one texture. The texture is named, not held: the painter looks
 // the sprite up, so that building a frame needs no graphics library at all.
 struct TriangleBatch {
@@ -28,6 +45,8 @@ struct TriangleBatch {
     bool blended = false;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // Where the run may draw; anywhere when empty.
+    std::optional<ScissorRect> clip;
 };
 
 // A text label to set with the font, placed in its rectangle by its alignment.
@@ -47,6 +66,8 @@ struct TextRun {
     // The glyphs take their colour from these (and `color` is white); empty otherwise.
     static constexpr int ShadeColumns = 16;
     std::vector<Color32> shades;
+    // Where the text may draw; anywhere when empty.
+    std::optional<ScissorRect> clip;
 };
 
 // Command pattern: everything one frame draws, in order, as plain data. The frame builder walks
@@ -71,16 +92,20 @@ struct DrawList {
 
     void Clear();
     // Adds a convex polygon as a fan of triangles. It joins the last command when that is a batch
-    // with the same texture, so that consecutive flat shapes go to the rasteriser in one call.
-    void AddPolygon(const std::string& texture, const DrawVertex* corners, std::size_t count);
+    // with the same texture and clip, so that consecutive flat shapes go to the rasteriser in one
+    // call.
+    void AddPolygon(const std::string& texture, const DrawVertex* corners, std::size_t count,
+                    const std::optional<ScissorRect>& clip = std::nullopt);
     // Adds indexed triangles over vertices already appended from `firstVertex` on.
     void AddTriangles(const std::string& texture, std::size_t firstVertex,
-                      const std::vector<std::uint32_t>& triangles);
+                      const std::vector<std::uint32_t>& triangles,
+                      const std::optional<ScissorRect>& clip = std::nullopt);
     void AddText(TextRun run);
     std::size_t TriangleCount() const { return indices.size() / 3; }
 
 private:
-    TriangleBatch& BatchFor(const std::string& texture, bool blended);
+    TriangleBatch& BatchFor(const std::string& texture, bool blended,
+                            const std::optional<ScissorRect>& clip);
 };
 
 }  // namespace Engine::Sdl

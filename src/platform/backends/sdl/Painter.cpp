@@ -56,10 +56,13 @@ void Painter::Paint(const DrawList& frame) {
     const int vertexCount = static_cast<int>(frame.vertices.size());
     for (const DrawList::Command& command : frame.commands) {
         if (command.kind == DrawList::Kind::Text) {
-            DrawText(frame.texts[command.index]);
+            const TextRun& run = frame.texts[command.index];
+            ClipTo(run.clip);
+            DrawText(run);
             continue;
         }
         const TriangleBatch& batch = frame.batches[command.index];
+        ClipTo(batch.clip);
         if (batch.indexCount == 0) {
             continue;
         }
@@ -74,7 +77,26 @@ void Painter::Paint(const DrawList& frame) {
                               static_cast<int>(batch.indexCount), sizeof(std::int32_t));
         ++_drawCalls;
     }
+    // The next frame's clear covers the whole picture.
+    ClipTo(std::nullopt);
     ForgetOldTexts();
+}
+
+void Painter::ClipTo(const std::optional<ScissorRect>& clip) {
+    if (clip == _clip) {
+        return;
+    }
+    _clip = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // SDL takes an empty rectangle for no clip at all: a clip that leaves nothing keeps one pixel
+    // off the picture.
+    const SDL_Rect rect = clip->width > 0 && clip->height > 0
+                              ? SDL_Rect{clip->x, clip->y, clip->width, clip->height}
+                              : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 SDL_Texture* Painter::Sprite(const std::string& name) {

@@ -55,6 +55,8 @@ private:
     void DrawShadedText(const TextRun& run, SDL_Texture* texture, float x, float y, float width,
                         float height);
     void ForgetOldTexts();
+    // Cuts what is drawn next to `clip`, or lets it draw anywhere.
+    void ClipTo(const std::optional<ScissorRect>& clip);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::string, TexturePtr> _sprites;
@@ -62,6 +64,7 @@ private:
     std::unordered_map<std::string, TextTexture> _texts;
     std::uint64_t _frame = 0;
     int _drawCalls = 0;
+    std::optional<ScissorRect> _clip;
 };
 
 }  // namespace Engine::Sdl

@@ -8,6 +8,7 @@
 #include "platform/backends/sdl/LabelPlacement.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/ScreenClip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
@@ -38,7 +39,8 @@ void ShadeFromMesh(UI::TextLabel& label, const LabelPlacement& placement, TextRu
     run.color = {255, 255, 255, 255};
 }
 
-void AppendText(UI::TextLabel& label, float screenHeight, DrawList& out) {
+void AppendText(UI::TextLabel& label, float screenHeight, const std::optional<ScissorRect>& clip,
+                DrawList& out) {
     const std::optional<LabelPlacement> placement = LabelPlacement::Of(label);
     if (!placement) {
         return;
@@ -52,6 +54,7 @@ void AppendText(UI::TextLabel& label, float screenHeight, DrawList& out) {
     run.width = placement->right - placement->left;
     run.height = placement->top - placement->bottom;
     run.alignment = label.Alignment();
+    run.clip = clip;
     if (label.HasActiveMeshEffect()) {
         ShadeFromMesh(label, *placement, run);
     }
@@ -62,8 +65,12 @@ void AppendText(UI::TextLabel& label, float screenHeight, DrawList& out) {
 
 void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
     const float screenHeight = static_cast<float>(out.height);
+    std::optional<ScissorRect> clip;
+    if (const std::optional<Rect> area = ScreenClipOf(graphic.Owner())) {
+        clip = ScissorRect::Of(*area, out.height);
+    }
     if (auto* label = dynamic_cast<UI::TextLabel*>(&graphic)) {
-        AppendText(*label, screenHeight, out);
+        AppendText(*label, screenHeight, clip, out);
         return;
     }
     const UI::UIMesh& mesh = graphic.Mesh();
@@ -90,7 +97,7 @@ void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
         out.vertices.push_back(
             {{world.x, screenHeight - world.y}, vertex.color, {vertex.uv0.x, 1.0f - vertex.uv0.y}});
     }
-    out.AddTriangles(texture, first, mesh.triangles);
+    out.AddTriangles(texture, first, mesh.triangles, clip);
 }
 
 void AppendUserInterface(World& world, DrawList& out) {

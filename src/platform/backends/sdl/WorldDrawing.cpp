@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ScreenClip.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/VertexColor.h"
 
@@ -108,6 +109,16 @@ void WorldDrawing::Append(World& world, const Camera& camera, Vector2 viewport, 
                  scene->RootAt(i).GetComponentsInChildren<Renderer>()) {
                 if (!renderer->IsActiveAndEnabled()) {
                     continue;
+                }
+                _clip.reset();
+                _clipArea.reset();
+                if (const std::optional<Rect> area = ScreenClipOf(renderer->Owner())) {
+                    if (area->width <= 0.0f || area->height <= 0.0f) {
+                        continue;
+                    }
+                    // Turned over to the picture's rows, as the faces' corners are.
+                    _clipArea = Rect{area->x, viewport.y - area->YMax(), area->width, area->height};
+                    _clip = ScissorRect::Of(*area, static_cast<int>(viewport.y));
                 }
                 if (const auto* shape = dynamic_cast<const ShapeRenderer*>(renderer.Get())) {
                     AddShape(*shape);
@@ -224,6 +235,22 @@ void WorldDrawing::AddFace(const Corner* corners, std::size_t count, int sorting
     if (left || right || above || below) {
         return;
     }
+    if (_clipArea) {
+        // A face wholly outside its cut is dropped; one across its edge is cut as it is drawn.
+        Vector2 min = face.corners[0].position;
+        Vector2 max = min;
+        for (std::size_t i = 1; i < kept; ++i) {
+            min = {std::min(min.x, face.corners[i].position.x),
+                   std::min(min.y, face.corners[i].position.y)};
+            max = {std::max(max.x, face.corners[i].position.x),
+                   std::max(max.y, face.corners[i].position.y)};
+        }
+        if (max.x < _clipArea->XMin() || min.x > _clipArea->XMax() || max.y < _clipArea->YMin() ||
+            min.y > _clipArea->YMax()) {
+            return;
+        }
+        face.clip = _clip;
+    }
     _faces.push_back(face);
 }
 
@@ -245,7 +272,7 @@ void WorldDrawing::Finish(DrawList& out) {
     static const std::string Flat;
     for (const SortKey& key : _keys) {
         const Face& face = _faces[key.index];
-        out.AddPolygon(Flat, face.corners.data(), face.count);
+        out.AddPolygon(Flat, face.corners.data(), face.count, face.clip);
     }
 }
 

@@ -41,6 +41,7 @@ private:
     };
     struct Face {
         int sortingOrder = 0;
+        std::optional<ScissorRect> clip;
         float depth = 0.0f;
         std::uint8_t count = 0;
         std::array<DrawVertex, MaxCorners> corners;
@@ -57,6 +58,10 @@ private:
     void Finish(DrawList& out);
 
     std::optional<ViewProjection> _view;
+    // The cut of the renderer whose faces are being added (see ScreenClipOf), in screen pixels
+    // from the top left, and the same as a scissor.
+    std::optional<Rect> _clipArea;
+    std::optional<ScissorRect> _clip;
     std::vector<SurfacePatch> _patches;
     std::vector<Vector3> _meshVertices;
     std::vector<Face> _faces;

@@ -108,6 +108,24 @@ protected:
         script.Run(world, FrameTime);
     }
 
+    // A drag of `dx` pixels: pressed, then moved in `moveFrames` steps of `frameTime` each, the
+    // first of which begins the drag, and released a frame of `releaseFrameTime` after the last
+    // move. The drag lasts the frames after its first: (moveFrames - 1) * frameTime +
+    // releaseFrameTime.
+    void TimedDrag(float dx, int moveFrames, float frameTime, float releaseFrameTime) {
+        PointerScript script;
+        script.Press(ViewCentre);
+        for (int i = 1; i <= moveFrames; ++i) {
+            script.MoveTo(ViewCentre +
+                          Vector2{dx * static_cast<float>(i) / static_cast<float>(moveFrames), 0});
+        }
+        script.Release(ViewCentre + Vector2{dx, 0});
+        while (!script.IsDone()) {
+            script.FeedFrame(world.GetInput());
+            world.Step(script.IsDone() ? releaseFrameTime : frameTime);
+        }
+    }
+
     float ContentX() const { return content->AnchoredPosition().x; }
     int OnToggle() const {
         const auto toggles = group->Owner().GetComponentsInChildren<Engine::UI::Toggle>();
@@ -166,6 +184,16 @@ TEST_F(PageScrollRectTest, EachFrameOfAGlideCoversFiveTimesTheFrameTimeOfTheWayL
     EXPECT_NEAR(ContentX(), -PageWidth * (1.0f - (55.0f / 60.0f) * (55.0f / 60.0f)), 1e-3f);
 }
 
+TEST_F(PageScrollRectTest, AFrameOfNoTimeLeavesAGlideWhereItIs) {
+    pager->NextPage();
+    world.Step(0.0f);
+    EXPECT_TRUE(pager->IsMovingToPage());
+    EXPECT_FLOAT_EQ(ContentX(), 0);
+    Frames(1);
+    EXPECT_TRUE(pager->IsMovingToPage());
+    EXPECT_NEAR(ContentX(), -PageWidth * 5.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(PageScrollRectTest, SnappingPastTheLastPageLandsOnItAtOnce) {
     pager->SnapTo(5, false);
     EXPECT_EQ(pager->CurrentPageIndex(), 2);
@@ -205,6 +233,37 @@ TEST_F(PageScrollRectTest, ASlowDragGlidesToWhicheverPageIsThenNearest) {
     Settle();
     EXPECT_NEAR(ContentX(), -PageWidth, 1e-3f);
 }
+
+// Only the time from the drag's beginning to its end decides a swipe (at most the threshold,
+// 0.2 s), not the distance: each of these drags moves 100 pixels to the left, which leaves page 0
+// the nearest. Frames of 0.05 s add up to 0.2 s exactly.
+struct SwipeTimingCase {
+    const char* name;
+    int moveFrames;
+    float frameTime;
+    float releaseFrameTime;
+    int page;
+};
+
+class PageScrollRectSwipeTest : public PageScrollRectTest,
+                                public ::testing::WithParamInterface<SwipeTimingCase> {};
+
+TEST_P(PageScrollRectSwipeTest, ADragTurnsAPageOnlyWhenItLastsAtMostTheThreshold) {
+    const SwipeTimingCase& drag = GetParam();
+    TimedDrag(-100, drag.moveFrames, drag.frameTime, drag.releaseFrameTime);
+    EXPECT_EQ(pager->CurrentPageIndex(), drag.page);
+    Settle();
+    EXPECT_NEAR(ContentX(), -PageWidth * static_cast<float>(drag.page), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durations, PageScrollRectSwipeTest,
+    ::testing::Values(SwipeTimingCase{"ExactlyTheThreshold", 4, 0.05f, 0.05f, 1},
+                      SwipeTimingCase{"AMillisecondOverTheThreshold", 4, 0.05f, 0.051f, 0},
+                      SwipeTimingCase{"AQuarterOfASecond", 5, 0.05f, 0.05f, 0},
+                      SwipeTimingCase{"AQuarterOfASecondInFramesOfASixtieth", 15, 1.0f / 60.0f,
+                                      1.0f / 60.0f, 0}),
+    [](const ::testing::TestParamInfo<SwipeTimingCase>& test) { return test.param.name; });
 
 TEST_F(PageScrollRectTest, TogglesAndButtonsFollowTheNearestPageDuringADrag) {
     PointerScript script;
@@ -255,6 +314,20 @@ TEST_F(PageScrollRectTest, AfterClearSnappingDoesNothingAndThePageIsTheFirst) {
     Frames(1);
     EXPECT_EQ(content->Owner().ChildCount(), 0u);
     EXPECT_EQ(group->Owner().ChildCount(), 0u);
+}
+
+TEST_F(PageScrollRectTest, AfterClearNoTurnLeavesTheFirstPage) {
+    pager->SnapTo(2, false);
+    pager->Clear();
+    pager->NextPage();
+    EXPECT_EQ(pager->CurrentPageIndex(), 0);
+    pager->PrevPage();
+    EXPECT_EQ(pager->CurrentPageIndex(), 0);
+    // A swipe to the left turns forward, were there a page to turn to.
+    Drag(-100, 4, 0);
+    EXPECT_EQ(pager->CurrentPageIndex(), 0);
+    EXPECT_FALSE(Shown(next));
+    EXPECT_FALSE(Shown(prev));
 }
 
 TEST_F(PageScrollRectTest, WithOnePageBothButtonsAreHidden) {

@@ -161,6 +161,25 @@ TEST_F(UIGradientTest, VerticesOnACutTakeTheColourOfItsKey) {
     }
 }
 
+// Alpha keys make stops of their own: red to blue with the alpha dipping to 0.2 at a quarter of
+// the way cuts the quad at x = 25 alone, and the cut takes the colour a quarter of the way from red
+// to blue with the key's alpha.
+TEST_F(UIGradientTest, AlphaKeysAtTimesOfTheirOwnCutAndColourTheMeshThere) {
+    gradient->SetBlendMode(UIGradient::Blend::Override);
+    gradient->SetEffectGradient(
+        Gradient({{Red, 0.0f}, {Blue, 1.0f}}, {{1.0f, 0.0f}, {0.2f, 0.25f}, {1.0f, 1.0f}}));
+
+    EXPECT_EQ(Mesh().vertices.size(), 10u);
+    EXPECT_EQ(Mesh().TriangleCount(), 6u);
+    const std::vector<Color32> cut = ColorsAtX(25);
+    ASSERT_EQ(cut.size(), 4u);
+    for (const Color32 color : cut) {
+        EXPECT_EQ(color, (Color32{191, 0, 64, 51}));
+    }
+    EXPECT_EQ(ColorsAtX(0).front(), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(ColorsAtX(100).front(), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(UIGradientTest, OffsetShiftsTheColoursAlongTheAxis) {
     gradient->SetEffectGradient(ThreeKeys());
     gradient->SetBlendMode(UIGradient::Blend::Override);

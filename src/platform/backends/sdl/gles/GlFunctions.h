@@ -53,6 +53,7 @@ namespace Engine::Sdl::Gles {
     X(glLinkProgram, PFNGLLINKPROGRAMPROC)                         \
     X(glPixelStorei, PFNGLPIXELSTOREIPROC)                         \
     X(glReadPixels, PFNGLREADPIXELSPROC)                           \
+    X(glScissor, PFNGLSCISSORPROC)                                 \
     X(glShaderSource, PFNGLSHADERSOURCEPROC)                       \
     X(glTexImage2D, PFNGLTEXIMAGE2DPROC)                           \
     X(glTexParameteri, PFNGLTEXPARAMETERIPROC)                     \

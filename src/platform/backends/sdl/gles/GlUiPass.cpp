@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/ScreenClip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
@@ -141,7 +142,8 @@ GlUiPass::GlUiPass(const GlFunctions& gl)
       _texture(_program.Uniform("uTexture")),
       _alphaOnly(_program.Uniform("uAlphaOnly")),
       _tint(_program.Uniform("uTint")),
-      _atlas(gl) {
+      _atlas(gl),
+      _scissor(gl) {
     const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     _gl.glGenTextures(1, &_white);
     _gl.glBindTexture(GL_TEXTURE_2D, _white);
@@ -178,6 +180,11 @@ void GlUiPass::Draw(World& world, int width, int height) {
             if (!graphic) {
                 continue;
             }
+            std::optional<ScissorRect> clip;
+            if (const std::optional<Rect> area = ScreenClipOf(graphic->Owner())) {
+                clip = ScissorRect::Of(*area, height);
+            }
+            _scissor.Set(clip, height);
             if (auto* label = dynamic_cast<UI::TextLabel*>(graphic.Get())) {
                 DrawText(*label);
             } else {
@@ -185,6 +192,7 @@ void GlUiPass::Draw(World& world, int width, int height) {
             }
         }
     }
+    _scissor.Reset();
     Forget();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/backends/sdl/gles/GlMesh.h"
 #include "platform/backends/sdl/gles/GlProgram.h"
+#include "platform/backends/sdl/gles/GlScissor.h"
 #include "platform/backends/sdl/gles/GlyphAtlas.h"
 #include "platform/core/ObjectId.h"
 #include "platform/ui/TextLabel.h"
@@ -79,6 +80,7 @@ private:
     GLint _alphaOnly;
     GLint _tint;
     GlyphAtlas _atlas;
+    GlScissor _scissor;
     GLuint _white = 0;
     std::array<float, 16> _screen{};
     float _screenHeight = 0.0f;

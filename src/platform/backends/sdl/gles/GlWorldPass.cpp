@@ -9,6 +9,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ScreenClip.h"
 #include "platform/render/ShapeRenderer.h"
 
 namespace Engine::Sdl::Gles {
@@ -125,10 +126,12 @@ GlWorldPass::GlWorldPass(const GlFunctions& gl)
       _color(_program.Uniform("uColor")),
       _lit(_program.Uniform("uLit")),
       _orthographic(_program.Uniform("uOrthographic")),
-      _lightDirection(_program.Uniform("uLightDirection")) {}
+      _lightDirection(_program.Uniform("uLightDirection")),
+      _scissor(gl) {}
 
 void GlWorldPass::Draw(World& world, const Camera& camera, int width, int height) {
     ++_frame;
+    _height = height;
     _view = ViewProjection::Of(camera, {static_cast<float>(width), static_cast<float>(height)});
     _items.clear();
     for (Scene* scene : {&world.ActiveScene(), &world.KeepAliveScene()}) {
@@ -203,8 +206,10 @@ void GlWorldPass::Draw(World& world, const Camera& camera, int width, int height
         _gl.glUniformMatrix4fv(_modelView, 1, GL_FALSE, item.modelView.data());
         _gl.glUniformMatrix3fv(_normalMatrix, 1, GL_FALSE, item.normal.data());
         _gl.glUniform4f(_color, item.color.r, item.color.g, item.color.b, item.color.a);
+        _scissor.Set(item.clip, _height);
         item.mesh->Draw();
     }
+    _scissor.Reset();
     _gl.glDepthMask(GL_TRUE);
     _gl.glDepthRangef(0.0f, 1.0f);
     _gl.glDisable(GL_DEPTH_TEST);
@@ -218,16 +223,28 @@ void GlWorldPass::Collect(const SceneObject& object) {
     if (!object.ActiveSelf()) {
         return;
     }
+    bool clipKnown = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
-        if (const auto* shape = dynamic_cast<const ShapeRenderer*>(&component)) {
-            if (shape->IsActiveAndEnabled()) {
-                AddShape(*shape);
+        const auto* shape = dynamic_cast<const ShapeRenderer*>(&component);
+        const auto* mesh = shape ? nullptr : dynamic_cast<const MeshRenderer*>(&component);
+        if ((!shape && !mesh) || !component.IsActiveAndEnabled()) {
+            continue;
+        }
+        if (!clipKnown) {
+            clipKnown = true;
+            _clip.reset();
+            if (const std::optional<Rect> area = ScreenClipOf(object)) {
+                _clip = ScissorRect::Of(*area, _height);
             }
-        } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&component)) {
-            if (mesh->IsActiveAndEnabled()) {
-                AddMesh(*mesh);
-            }
+        }
+        if (_clip && (_clip->width <= 0 || _clip->height <= 0)) {
+            continue;
+        }
+        if (shape) {
+            AddShape(*shape);
+        } else {
+            AddMesh(*mesh);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -312,6 +329,7 @@ void GlWorldPass::AddShape(const ShapeRenderer& shape) {
     item.lit = shape.Lit();
     item.sortingOrder = shape.SortingOrder();
     item.order = static_cast<std::uint32_t>(_items.size());
+    item.clip = _clip;
     item.mesh = &ShapeMesh(shape);
     _items.push_back(item);
 }
@@ -364,6 +382,7 @@ void GlWorldPass::AddMesh(const MeshRenderer& renderer) {
     item.blended = std::any_of(mesh.Colors32().begin(), mesh.Colors32().end(),
                                [](Color32 color) { return color.a < 255; });
     item.order = static_cast<std::uint32_t>(_items.size());
+    item.clip = _clip;
     item.mesh = cached.mesh.get();
     _items.push_back(item);
 }

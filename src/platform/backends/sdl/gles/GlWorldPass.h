@@ -12,6 +12,7 @@
 #include "platform/backends/sdl/ViewProjection.h"
 #include "platform/backends/sdl/gles/GlMesh.h"
 #include "platform/backends/sdl/gles/GlProgram.h"
+#include "platform/backends/sdl/gles/GlScissor.h"
 #include "platform/math/Color.h"
 
 namespace Engine {
@@ -63,6 +64,8 @@ private:
         // are left out before they are shaded; a mirroring scale turns its winding round.
         bool cull = false;
         bool mirrored = false;
+        // Where it may draw (see ScreenClipOf); anywhere when empty.
+        std::optional<ScissorRect> clip;
     };
 
     void Collect(const SceneObject& object);
@@ -82,6 +85,10 @@ private:
     GLint _lightDirection;
 
     std::optional<ViewProjection> _view;
+    GlScissor _scissor;
+    int _height = 0;
+    // The cut of the renderer being added.
+    std::optional<ScissorRect> _clip;
     std::map<ShapeKey, CachedMesh> _shapes;
     std::unordered_map<const Mesh*, CachedMesh> _meshes;
     std::vector<Item> _items;
