@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/ScreenClip.h"
+
 namespace Engine::Sdl {
 
 ScissorRect ScissorRect::Of(const Rect& clip, int pictureHeight) {
@@ -15,6 +17,13 @@ ScissorRect ScissorRect::Of(const Rect& clip, int pictureHeight) {
     const int top = edge(height - clip.YMax());
     const int bottom = edge(height - clip.YMin());
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+std::optional<ScissorRect> ScissorRect::OfObject(const SceneObject& object, int pictureHeight) {
+    if (const std::optional<Rect> area = ScreenClipOf(object)) {
+        return Of(*area, pictureHeight);
+    }
+    return std::nullopt;
 }
 
 void DrawList::Clear() {

@@ -10,6 +10,10 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/TextLabel.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Engine::Sdl {
 
 // A corner of a triangle on the screen: pixels with the origin at the top left and y growing
@@ -33,6 +37,9 @@ struct ScissorRect {
     // The pixels whose centres lie within `clip` (screen pixels from the bottom left, see
     // ScreenClipOf) on a picture `pictureHeight` pixels high.
     static ScissorRect Of(const Rect& clip, int pictureHeight);
+    // The cut of what `object` draws (ScreenClipOf) on such a picture; nothing when it may draw
+    // anywhere.
+    static std::optional<ScissorRect> OfObject(const SceneObject& object, int pictureHeight);
 };
 
 // A run of triangles drawn with one texture. The texture is named, not held: the painter looks

@@ -8,7 +8,6 @@
 #include "platform/backends/sdl/LabelPlacement.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/render/ScreenClip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
@@ -65,10 +64,7 @@ void AppendText(UI::TextLabel& label, float screenHeight, const std::optional<Sc
 
 void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
     const float screenHeight = static_cast<float>(out.height);
-    std::optional<ScissorRect> clip;
-    if (const std::optional<Rect> area = ScreenClipOf(graphic.Owner())) {
-        clip = ScissorRect::Of(*area, out.height);
-    }
+    const std::optional<ScissorRect> clip = ScissorRect::OfObject(graphic.Owner(), out.height);
     if (auto* label = dynamic_cast<UI::TextLabel*>(&graphic)) {
         AppendText(*label, screenHeight, clip, out);
         return;

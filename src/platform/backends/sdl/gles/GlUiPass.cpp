@@ -14,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
-#include "platform/render/ScreenClip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
@@ -180,11 +179,7 @@ void GlUiPass::Draw(World& world, int width, int height) {
             if (!graphic) {
                 continue;
             }
-            std::optional<ScissorRect> clip;
-            if (const std::optional<Rect> area = ScreenClipOf(graphic->Owner())) {
-                clip = ScissorRect::Of(*area, height);
-            }
-            _scissor.Set(clip, height);
+            _scissor.Set(ScissorRect::OfObject(graphic->Owner(), height), height);
             if (auto* label = dynamic_cast<UI::TextLabel*>(graphic.Get())) {
                 DrawText(*label);
             } else {

@@ -9,7 +9,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ScreenClip.h"
 #include "platform/render/ShapeRenderer.h"
 
 namespace Engine::Sdl::Gles {
@@ -233,10 +232,7 @@ void GlWorldPass::Collect(const SceneObject& object) {
         }
         if (!clipKnown) {
             clipKnown = true;
-            _clip.reset();
-            if (const std::optional<Rect> area = ScreenClipOf(object)) {
-                _clip = ScissorRect::Of(*area, _height);
-            }
+            _clip = ScissorRect::OfObject(object, _height);
         }
         if (_clip && (_clip->width <= 0 || _clip->height <= 0)) {
             continue;
