@@ -30,7 +30,7 @@ Engine::Handle<Fighter> FighterIn(Engine::SceneObject* fight, std::string_view c
 }  // namespace
 
 FightObjects BuildFight(Engine::World& world, const std::optional<FightSetup>& setup) {
-    RegisterGameComponents();
+    FillComponentRegistry();
     for (const std::string& error : Engine::LoadSceneFile(world, File)) {
         Engine::Log::Error(error);
     }
