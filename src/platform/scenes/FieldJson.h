@@ -179,30 +179,33 @@ public:
     template <class T>
     void Field(const char* name, T& member) {
         const NumberNames* names = NamesOf<T>(_owner, name);
-        auto write = [names](SceneWriteContext& context, const T& value) {
-            if constexpr (std::is_integral_v<T>) {
-                if (names != nullptr) {
-                    WriteNamedNumber(context, static_cast<std::int64_t>(value), *names);
-                    return;
-                }
-            }
-            WriteValue(context, value);
-        };
         if (_defaults != nullptr) {
             const T& fallback = *static_cast<const T*>((*_defaults)[_next++]);
             SceneWriteContext mine(_world, nullptr);
             SceneWriteContext theirs(_world, nullptr);
-            write(mine, member);
-            write(theirs, fallback);
+            Write(mine, member, names);
+            Write(theirs, fallback, names);
             if (mine.Text().Text() == theirs.Text().Text()) {
                 return;
             }
         }
         _context.Text().Name(name);
-        write(_context, member);
+        Write(_context, member, names);
     }
 
 private:
+    template <class T>
+    static void Write(SceneWriteContext& context, const T& value,
+                      [[maybe_unused]] const NumberNames* names) {
+        if constexpr (std::is_integral_v<T>) {
+            if (names != nullptr) {
+                WriteNamedNumber(context, static_cast<std::int64_t>(value), *names);
+                return;
+            }
+        }
+        WriteValue(context, value);
+    }
+
     SceneWriteContext& _context;
     const std::vector<const void*>* _defaults;
     World& _world;
