@@ -36,7 +36,7 @@ int DumpScene(int buildIndex, std::ostream& out, std::ostream& errors) {
         if (buildIndex == MainScene::BuildIndex) {
             problems = MainScene::Read(w, MainScene::SettingValues::Hidden);
         } else {
-            RegisterGameComponents();
+            FillComponentRegistry();
             GalleryScene::Build(w);
         }
         text = Engine::WriteSceneText(w, w.ActiveScene(), false);

@@ -20,15 +20,8 @@ bool TraceWrittenInFull(std::ostream& trace, std::ostream& errors) {
 namespace {
 
 std::string_view WindowName(std::int32_t id) {
-    switch (static_cast<WindowType>(id)) {
-        case WindowType::License:
-            return "License";
-        case WindowType::Game:
-            return "Game";
-        case WindowType::FightResult:
-            return "FightResult";
-    }
-    return "Unknown";
+    const std::string_view name = Engine::NameOf(static_cast<WindowType>(id));
+    return name.empty() ? "Unknown" : name;
 }
 
 const char* Who(const Fighter& fighter) {

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,25 @@
 #include "base/localization/DeviceLanguage.h"
 #include "game/scenes/CoreAssets.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/GameComponents.h"
+
+namespace {
+
+// One line each, enough of them to mend a file in one go but not a screenful of one slip repeated.
+constexpr std::size_t ErrorsShown = 20;
+
+// True when there is nothing to report.
+bool ReportBroken(const std::vector<std::string>& broken) {
+    for (std::size_t i = 0; i < broken.size() && i < ErrorsShown; ++i) {
+        std::cerr << "boxing: " << broken[i] << "\n";
+    }
+    if (broken.size() > ErrorsShown) {
+        std::cerr << "boxing: ... and " << broken.size() - ErrorsShown << " more\n";
+    }
+    return broken.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -33,16 +53,13 @@ int main(int argc, char** argv) {
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }
-    // Without these the first round never starts: one line now beats a game that hangs.
-    if (const std::string broken = CoreAssets::Check(); !broken.empty()) {
-        std::cerr << "boxing: " << broken << "\n";
+    FillComponentRegistry();
+    // Without these the first round never starts: the list now beats a game that hangs.
+    if (!ReportBroken(CoreAssets::Check())) {
         return 1;
     }
-    if (options.gallery) {
-        if (const std::vector<std::string> broken = GalleryScene::Check(); !broken.empty()) {
-            std::cerr << "boxing: " << broken.front() << "\n";
-            return 1;
-        }
+    if (options.gallery && !ReportBroken(GalleryScene::Check())) {
+        return 1;
     }
     if (options.dumpScene) {
         return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);

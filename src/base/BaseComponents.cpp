@@ -18,14 +18,13 @@
 #include "base/tools/ui/UIClickHandler.h"
 #include "base/tools/ui/UIGradient.h"
 #include "base/windows/Window.h"
+#include "base/windows/WindowIdCheck.h"
 #include "base/windows/WindowsManager.h"
 #include "platform/scenes/ComponentRegistration.h"
-#include "platform/scenes/EngineComponents.h"
 
 namespace BaseModule {
 
 void RegisterComponents() {
-    Engine::RegisterEngineComponents();
     Engine::RegisterComponent<Localization::LocalizationManager>("LocalizationManager");
     Engine::RegisterComponent<Localization::LocalizedButton>("LocalizedButton");
     Engine::RegisterComponent<Localization::LocalizedImage>("LocalizedImage");
@@ -45,6 +44,7 @@ void RegisterComponents() {
     Engine::RegisterComponent<Tools::UI::UIGradient>("UIGradient");
     Engine::RegisterComponent<Windows::Window>("Window");
     Engine::RegisterComponent<Windows::WindowsManager>("WindowsManager");
+    Engine::RegisterCheck<Windows::WindowsManager>("window ids", &Windows::CheckWindowIds);
 }
 
 }  // namespace BaseModule

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // `boxing` started on a copy of its assets with one file broken: what it says and how it ends.
 namespace {
@@ -115,7 +117,7 @@ struct UnboundName {
 class UnboundNameTest : public BrokenAssetRunTest,
                         public ::testing::WithParamInterface<std::tuple<UnboundName, RunKind>> {};
 
-TEST_P(UnboundNameTest, StopsTheStartWithOneLineNamingComponentFileAndName) {
+TEST_P(UnboundNameTest, StopsTheStartWithALineForEachUserNamingComponentFileAndName) {
     const auto& [unbound, kind] = GetParam();
     std::string text = Read(unbound.asset);
     const std::string from = unbound.from;
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             UnboundName{"FighterWithoutAttack", "animators/fighter.json", "\"Attack\"", "\"Atack\"",
                         "animators/fighter.json: Fighter on 'Pers1_ragdoll': no parameter "
-                        "'Attack'"},
+                        "'Attack'\nboxing: animators/fighter.json: Fighter on 'Pers2_ragdoll': no "
+                        "parameter 'Attack'"},
             UnboundName{"BearWithoutStun", "animators/bear.json", "\"Stun\"", "\"Stunt\"",
                         "animators/bear.json: Bear on 'Bear': no parameter 'Stun'"}),
         ::testing::Values(RunKind{"Headless", "--headless"},
@@ -143,6 +146,89 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<UnboundName, RunKind>>& row) {
         return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
     });
+
+// Scene files with faults planted: every one is reported, one line each naming the file, the
+// object by its path of names and the field, up to twenty.
+struct BrokenScene {
+    const char* name;
+    const char* asset;
+    const char* from;
+    const char* to;
+    // How many of the occurrences of `from` are replaced, from the first.
+    int count;
+    const char* errors;
+};
+
+class BrokenSceneTest : public BrokenAssetRunTest,
+                        public ::testing::WithParamInterface<BrokenScene> {};
+
+TEST_P(BrokenSceneTest, StopsTheStartWithEveryError) {
+    const BrokenScene& broken = GetParam();
+    std::string text = Read(broken.asset);
+    const std::string from = broken.from;
+    std::size_t at = 0;
+    for (int i = 0; i < broken.count; ++i) {
+        at = text.find(from, at);
+        ASSERT_NE(at, std::string::npos) << "occurrence " << i;
+        text.replace(at, from.size(), broken.to);
+    }
+    Replace(broken.asset, text);
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless", errors), 1);
+    EXPECT_EQ(errors, broken.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BrokenSceneTest,
+    ::testing::Values(
+        BrokenScene{"NumberedShapeInBothFighters", "scenes/fighter_body.json",
+                    "\"shape\": \"Sphere\"", "\"shape\": 9", 1,
+                    "boxing: scenes/fighter_body.json: Fight/PlayerContainer/Pers1_ragdoll/Head: "
+                    "ShapeRenderer.shape: expected the name of a ShapeType (one of Box, Sphere, "
+                    "Capsule, Quad, Disc), found a number\n"
+                    "boxing: scenes/fighter_body.json: Fight/EnemyContainer/Pers2_ragdoll/Head: "
+                    "ShapeRenderer.shape: expected the name of a ShapeType (one of Box, Sphere, "
+                    "Capsule, Quad, Disc), found a number\n"},
+        BrokenScene{"UnknownWindowId", "scenes/game_window.json", "\"id\": \"Game\"",
+                    "\"id\": \"Gmae\"", 1,
+                    "boxing: scenes/game_window.json: GameWindow: GameWindow.id: unknown "
+                    "WindowType 'Gmae' (one of License, Game, FightResult)\n"},
+        BrokenScene{"DuplicateWindowId", "scenes/fight_result_window.json",
+                    "\"id\": \"FightResult\"", "\"id\": \"Game\"", 1,
+                    "boxing: scenes/main.json: Windows: WindowsManager.windows[2]: the window id "
+                    "Game is given twice, by scenes/game_window.json: GameWindow and by "
+                    "scenes/fight_result_window.json: FightResultWindow\n"}),
+    [](const ::testing::TestParamInfo<BrokenScene>& row) { return std::string(row.param.name); });
+
+TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
+    std::string text = Read("scenes/game_window.json");
+    int planted = 0;
+    for (std::size_t at = text.find("\"anchor\": \"center\""); at != std::string::npos;
+         at = text.find("\"anchor\": \"center\"", at)) {
+        text.replace(at, 18, "\"anchor\": \"centre\"");
+        ++planted;
+    }
+    ASSERT_EQ(planted, 25);
+    Replace("scenes/game_window.json", text);
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless", errors), 1);
+    std::istringstream lines(errors);
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(lines, line);) {
+        shown.push_back(line);
+    }
+    ASSERT_EQ(shown.size(), 21u) << errors;
+    EXPECT_EQ(
+        shown.front(),
+        "boxing: scenes/game_window.json: GameWindow/PlayerHealth/BarBackground: layout.anchor: "
+        "no anchor is named "
+        "'centre'");
+    for (std::size_t i = 0; i < 20; ++i) {
+        EXPECT_NE(shown[i].find(": layout.anchor: no anchor is named 'centre'"), std::string::npos)
+            << shown[i];
+    }
+    EXPECT_EQ(shown.back(), "boxing: ... and 5 more");
+}
 
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 

@@ -28,7 +28,7 @@ TEST(SceneDumpTest, SceneZeroIsPrintedAsAFileThatReadsBackTheSame) {
         EXPECT_NE(dump.find(expected), std::string::npos) << expected;
     }
 
-    RegisterGameComponents();
+    FillComponentRegistry();
     Engine::World world;
     Engine::SceneObject& holder = world.Template("again", [](Engine::SceneObject&) {});
     ASSERT_EQ(Engine::ReadSceneText(world, dump, "dump.json", &holder), std::vector<std::string>{});

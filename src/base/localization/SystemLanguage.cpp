@@ -10,55 +10,54 @@ namespace {
 
 struct LanguageEntry {
     SystemLanguage language;
-    std::string_view name;
     // The code LanguageCode gives, then the other codes that mean the same language.
     std::array<std::string_view, 4> codes;
 };
 
 constexpr std::array<LanguageEntry, 43> Languages{{
-    {SystemLanguage::Afrikaans, "Afrikaans", {"af"}},
-    {SystemLanguage::Arabic, "Arabic", {"ar"}},
-    {SystemLanguage::Basque, "Basque", {"eu"}},
-    {SystemLanguage::Belarusian, "Belarusian", {"be"}},
-    {SystemLanguage::Bulgarian, "Bulgarian", {"bg"}},
-    {SystemLanguage::Catalan, "Catalan", {"ca"}},
-    {SystemLanguage::Chinese, "Chinese", {"zh"}},
-    {SystemLanguage::Czech, "Czech", {"cs"}},
-    {SystemLanguage::Danish, "Danish", {"da"}},
-    {SystemLanguage::Dutch, "Dutch", {"nl"}},
-    {SystemLanguage::English, "English", {"en"}},
-    {SystemLanguage::Estonian, "Estonian", {"et"}},
-    {SystemLanguage::Faroese, "Faroese", {"fo"}},
-    {SystemLanguage::Finnish, "Finnish", {"fi"}},
-    {SystemLanguage::French, "French", {"fr"}},
-    {SystemLanguage::German, "German", {"de"}},
-    {SystemLanguage::Greek, "Greek", {"el"}},
-    {SystemLanguage::Hebrew, "Hebrew", {"he", "iw"}},
-    {SystemLanguage::Hungarian, "Hungarian", {"hu"}},
-    {SystemLanguage::Icelandic, "Icelandic", {"is"}},
-    {SystemLanguage::Indonesian, "Indonesian", {"id", "in"}},
-    {SystemLanguage::Italian, "Italian", {"it"}},
-    {SystemLanguage::Japanese, "Japanese", {"ja"}},
-    {SystemLanguage::Korean, "Korean", {"ko"}},
-    {SystemLanguage::Latvian, "Latvian", {"lv"}},
-    {SystemLanguage::Lithuanian, "Lithuanian", {"lt"}},
-    {SystemLanguage::Norwegian, "Norwegian", {"no", "nb", "nn"}},
-    {SystemLanguage::Polish, "Polish", {"pl"}},
-    {SystemLanguage::Portuguese, "Portuguese", {"pt"}},
-    {SystemLanguage::Romanian, "Romanian", {"ro"}},
-    {SystemLanguage::Russian, "Russian", {"ru"}},
-    {SystemLanguage::SerboCroatian, "SerboCroatian", {"sh", "sr", "hr", "bs"}},
-    {SystemLanguage::Slovak, "Slovak", {"sk"}},
-    {SystemLanguage::Slovenian, "Slovenian", {"sl"}},
-    {SystemLanguage::Spanish, "Spanish", {"es"}},
-    {SystemLanguage::Swedish, "Swedish", {"sv"}},
-    {SystemLanguage::Thai, "Thai", {"th"}},
-    {SystemLanguage::Turkish, "Turkish", {"tr"}},
-    {SystemLanguage::Ukrainian, "Ukrainian", {"uk"}},
-    {SystemLanguage::Vietnamese, "Vietnamese", {"vi"}},
-    {SystemLanguage::ChineseSimplified, "ChineseSimplified", {"zh-hans"}},
-    {SystemLanguage::ChineseTraditional, "ChineseTraditional", {"zh-hant"}},
-    {SystemLanguage::Unknown, "Unknown", {"und"}},
+    {SystemLanguage::Afrikaans, {"af"}},
+    {SystemLanguage::Arabic, {"ar"}},
+    {SystemLanguage::Basque, {"eu"}},
+    {SystemLanguage::Belarusian, {"be"}},
+    {SystemLanguage::Bulgarian, {"bg"}},
+    {SystemLanguage::Catalan, {"ca"}},
+    {SystemLanguage::Chinese, {"zh"}},
+    {SystemLanguage::Czech, {"cs"}},
+    {SystemLanguage::Danish, {"da"}},
+    {SystemLanguage::Dutch, {"nl"}},
+    {SystemLanguage::English, {"en"}},
+    {SystemLanguage::Estonian, {"et"}},
+    {SystemLanguage::Faroese, {"fo"}},
+    {SystemLanguage::Finnish, {"fi"}},
+    {SystemLanguage::French, {"fr"}},
+    {SystemLanguage::German, {"de"}},
+    {SystemLanguage::Greek, {"el"}},
+    {SystemLanguage::Hebrew, {"he", "iw"}},
+    {SystemLanguage::Hungarian, {"hu"}},
+    {SystemLanguage::Icelandic, {"is"}},
+    {SystemLanguage::Indonesian, {"id", "in"}},
+    {SystemLanguage::Italian, {"it"}},
+    {SystemLanguage::Japanese, {"ja"}},
+    {SystemLanguage::Korean, {"ko"}},
+    {SystemLanguage::Latvian, {"lv"}},
+    {SystemLanguage::Lithuanian, {"lt"}},
+    {SystemLanguage::Norwegian, {"no", "nb", "nn"}},
+    {SystemLanguage::Polish, {"pl"}},
+    {SystemLanguage::Portuguese, {"pt"}},
+    {SystemLanguage::Romanian, {"ro"}},
+    {SystemLanguage::Russian, {"ru"}},
+    {SystemLanguage::SerboCroatian, {"sh", "sr", "hr", "bs"}},
+    {SystemLanguage::Slovak, {"sk"}},
+    {SystemLanguage::Slovenian, {"sl"}},
+    {SystemLanguage::Spanish, {"es"}},
+    {SystemLanguage::Swedish, {"sv"}},
+    {SystemLanguage::Thai, {"th"}},
+    {SystemLanguage::Turkish, {"tr"}},
+    {SystemLanguage::Ukrainian, {"uk"}},
+    {SystemLanguage::Vietnamese, {"vi"}},
+    {SystemLanguage::ChineseSimplified, {"zh-hans"}},
+    {SystemLanguage::ChineseTraditional, {"zh-hant"}},
+    {SystemLanguage::Unknown, {"und"}},
 }};
 
 const LanguageEntry& EntryOf(SystemLanguage language) {
@@ -85,7 +84,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string_view LanguageName(SystemLanguage language) {
-    return EntryOf(language).name;
+    return Engine::NameOf(EntryOf(language).language);
 }
 
 std::string_view LanguageCode(SystemLanguage language) {
@@ -107,9 +106,10 @@ SystemLanguage LanguageOfCode(std::string_view code) {
 }
 
 bool TryParseLanguage(std::string_view text, SystemLanguage& language) {
-    for (const LanguageEntry& entry : Languages) {
+    for (const Engine::EnumName<SystemLanguage>& entry :
+         Engine::EnumNames<SystemLanguage>().entries) {
         if (EqualIgnoringCase(text, entry.name)) {
-            language = entry.language;
+            language = entry.value;
             return true;
         }
     }

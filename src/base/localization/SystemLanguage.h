@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/core/EnumNames.h"
+
 namespace BaseModule::Localization {
 
 // The languages a device may report. The numbers are stored in image tables (ImageLocaleSettings),
@@ -52,6 +54,54 @@ enum class SystemLanguage : std::int32_t {
     ChineseTraditional = 41,
     Unknown = 42,
 };
+
+constexpr auto EnumNamesOf(SystemLanguage) {
+    return Engine::EnumTable<SystemLanguage, 43>{
+        "SystemLanguage",
+        {{{SystemLanguage::Afrikaans, "Afrikaans"},
+          {SystemLanguage::Arabic, "Arabic"},
+          {SystemLanguage::Basque, "Basque"},
+          {SystemLanguage::Belarusian, "Belarusian"},
+          {SystemLanguage::Bulgarian, "Bulgarian"},
+          {SystemLanguage::Catalan, "Catalan"},
+          {SystemLanguage::Chinese, "Chinese"},
+          {SystemLanguage::Czech, "Czech"},
+          {SystemLanguage::Danish, "Danish"},
+          {SystemLanguage::Dutch, "Dutch"},
+          {SystemLanguage::English, "English"},
+          {SystemLanguage::Estonian, "Estonian"},
+          {SystemLanguage::Faroese, "Faroese"},
+          {SystemLanguage::Finnish, "Finnish"},
+          {SystemLanguage::French, "French"},
+          {SystemLanguage::German, "German"},
+          {SystemLanguage::Greek, "Greek"},
+          {SystemLanguage::Hebrew, "Hebrew"},
+          {SystemLanguage::Hungarian, "Hungarian"},
+          {SystemLanguage::Icelandic, "Icelandic"},
+          {SystemLanguage::Indonesian, "Indonesian"},
+          {SystemLanguage::Italian, "Italian"},
+          {SystemLanguage::Japanese, "Japanese"},
+          {SystemLanguage::Korean, "Korean"},
+          {SystemLanguage::Latvian, "Latvian"},
+          {SystemLanguage::Lithuanian, "Lithuanian"},
+          {SystemLanguage::Norwegian, "Norwegian"},
+          {SystemLanguage::Polish, "Polish"},
+          {SystemLanguage::Portuguese, "Portuguese"},
+          {SystemLanguage::Romanian, "Romanian"},
+          {SystemLanguage::Russian, "Russian"},
+          {SystemLanguage::SerboCroatian, "SerboCroatian"},
+          {SystemLanguage::Slovak, "Slovak"},
+          {SystemLanguage::Slovenian, "Slovenian"},
+          {SystemLanguage::Spanish, "Spanish"},
+          {SystemLanguage::Swedish, "Swedish"},
+          {SystemLanguage::Thai, "Thai"},
+          {SystemLanguage::Turkish, "Turkish"},
+          {SystemLanguage::Ukrainian, "Ukrainian"},
+          {SystemLanguage::Vietnamese, "Vietnamese"},
+          {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+          {SystemLanguage::ChineseTraditional, "ChineseTraditional"},
+          {SystemLanguage::Unknown, "Unknown"}}}};
+}
 
 // The enumeration's own name: "Russian", "SerboCroatian", "Unknown".
 std::string_view LanguageName(SystemLanguage language);

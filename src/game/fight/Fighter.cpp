@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/fight/GameController.h"
+#include "game/scenes/MainScene.h"
 #include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -49,7 +50,7 @@ void Fighter::Update() {
         OnFighterDead();
     }
     if (input.GetKeyDown(Engine::Key::R) && Name() == DeveloperFighterName) {
-        GetWorld().LoadScene(0);
+        GetWorld().LoadScene(MainScene::BuildIndex);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/fight/FighterConfig.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -28,6 +29,16 @@ public:
 
     enum class PunchZone : std::int32_t { Head = 0, Chest = 1, Groin = 2 };
     enum class PunchResult : std::int32_t { Hit = 0, Block = 1 };
+    friend constexpr auto EnumNamesOf(PunchZone) {
+        return Engine::EnumTable<PunchZone, 3>{"Fighter::PunchZone",
+                                               {{{PunchZone::Head, "Head"},
+                                                 {PunchZone::Chest, "Chest"},
+                                                 {PunchZone::Groin, "Groin"}}}};
+    }
+    friend constexpr auto EnumNamesOf(PunchResult) {
+        return Engine::EnumTable<PunchResult, 2>{
+            "Fighter::PunchResult", {{{PunchResult::Hit, "Hit"}, {PunchResult::Block, "Block"}}}};
+    }
 
     static constexpr std::string_view WinAnimationName = "Win";
     static constexpr std::string_view LooseAnimationName = "Loose";

@@ -1,6 +1,7 @@
 #include "game/fight/GameController.h"
 
 #include "game/fight/FighterController.h"
+#include "game/scenes/MainScene.h"
 #include "platform/animation/AnimatorBinder.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -10,7 +11,6 @@ namespace {
 constexpr float GuardDelaySeconds = 0.2f;
 constexpr float NextRoundDelaySeconds = 1.0f;
 constexpr float FightResultDelaySeconds = 1.5f;
-constexpr int FightSceneIndex = 0;
 }  // namespace
 
 void GameController::Awake() {
@@ -49,7 +49,7 @@ void GameController::StartFight() {
         Engine::Log::Info(
             "A fighter of this scene has gone down: the scene is loaded afresh for "
             "the next fight");
-        GetWorld().LoadScene(FightSceneIndex);
+        GetWorld().LoadScene(MainScene::BuildIndex);
         return;
     }
     _fighterPlayer->StartFight();

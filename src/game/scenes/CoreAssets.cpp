@@ -1,6 +1,6 @@
 #include "game/scenes/CoreAssets.h"
 
-#include <vector>
+#include <utility>
 
 #include "game/scenes/MainScene.h"
 
@@ -8,17 +8,19 @@
 
 namespace CoreAssets {
 
-std::string Check() {
+std::vector<std::string> Check() {
+    std::vector<std::string> errors;
     for (const std::string_view asset : All) {
         std::string error;
         if (!Engine::AnimatorController::Load(asset, error)) {
-            return error;
+            errors.push_back(std::move(error));
         }
     }
-    if (const std::vector<std::string> errors = MainScene::Check(); !errors.empty()) {
-        return errors.front();
+    // A scene read with a core machine missing would only say so again, through the log.
+    if (!errors.empty()) {
+        return errors;
     }
-    return {};
+    return MainScene::Check();
 }
 
 }  // namespace CoreAssets

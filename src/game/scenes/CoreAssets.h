@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The state machines the game cannot run without: the fight's flow, the fighters and the fight
 // screen pace every round, so without any of them the first round never starts. The bear's and
@@ -14,10 +15,11 @@ inline constexpr std::string_view Hud = "animators/hud.json";
 
 inline constexpr std::string_view All[] = {FightController, Fighter, Hud};
 
-// Loads each of them, then reads scene 0's files and binds the names each of its components passes
-// to its animator, the optional machines' too: "" when all is well, else the first error, naming
-// its file and field, or the file, the component and the name. For the host, to stop the start
-// with one line instead of a fight that hangs.
-std::string Check();
+// Loads each of them; when they all load, reads scene 0's files and runs the start-up checks of
+// every component (the names each passes to its animator, the optional machines' too, and the
+// window ids): nothing when all is well, else every error, each naming its file, the object by
+// its path of names and the field, or the file, the component and the name. For the host, to stop
+// the start with the list instead of a fight that hangs.
+std::vector<std::string> Check();
 
 }  // namespace CoreAssets

@@ -27,10 +27,20 @@ Engine::Handle<Fighter> FighterIn(Engine::SceneObject* fight, std::string_view c
     return found != nullptr ? found->GetComponentInChildren<Fighter>(true) : nullptr;
 }
 
+void Override(Fighter& fighter, const FighterOverrides& overrides,
+              const std::optional<Engine::Vector3>& throwForce) {
+    if (overrides.health || overrides.damage) {
+        const FighterConfig file = fighter.config ? *fighter.config : FighterConfig{};
+        fighter.config = std::make_shared<const FighterConfig>(FighterConfig{
+            overrides.health.value_or(file.health), overrides.damage.value_or(file.damage)});
+    }
+    fighter.throwForce = throwForce.value_or(fighter.throwForce);
+}
+
 }  // namespace
 
-FightObjects BuildFight(Engine::World& world, const std::optional<FightSetup>& setup) {
-    RegisterGameComponents();
+FightObjects BuildFight(Engine::World& world, const FightSetup& setup) {
+    FillComponentRegistry();
     for (const std::string& error : Engine::LoadSceneFile(world, File)) {
         Engine::Log::Error(error);
     }
@@ -38,11 +48,9 @@ FightObjects BuildFight(Engine::World& world, const std::optional<FightSetup>& s
     FightObjects objects{fight != nullptr ? fight->Self() : nullptr,
                          fight != nullptr ? fight->GetComponent<GameController>() : nullptr,
                          FighterIn(fight, "PlayerContainer"), FighterIn(fight, "EnemyContainer")};
-    if (setup && objects.player && objects.enemy) {
-        objects.player->config = std::make_shared<const FighterConfig>(setup->player);
-        objects.enemy->config = std::make_shared<const FighterConfig>(setup->enemy);
-        objects.player->throwForce = setup->throwForce;
-        objects.enemy->throwForce = setup->throwForce;
+    if (objects.player && objects.enemy) {
+        Override(*objects.player, setup.player, setup.throwForce);
+        Override(*objects.enemy, setup.enemy, setup.throwForce);
     }
     return objects;
 }

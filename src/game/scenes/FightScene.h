@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/fight/Fighter.h"
@@ -13,13 +14,18 @@ class World;
 class SceneObject;
 }  // namespace Engine
 
-// What a test or a benchmark sets the fight up with in place of the scene file's values; the
-// defaults are the file's.
+// What a test or a benchmark changes of the fight the scene file sets up: a value left empty is
+// the file's, so the file alone says what a fight starts with.
+struct FighterOverrides {
+    std::optional<std::int32_t> health;
+    std::optional<std::int32_t> damage;
+};
+
 struct FightSetup {
-    FighterConfig player{100, 20};
-    FighterConfig enemy{100, 15};
-    // Thrown away from the opponent: the player's fighter mirrors x when it falls.
-    Engine::Vector3 throwForce{220.0f, 160.0f, 0.0f};
+    FighterOverrides player;
+    FighterOverrides enemy;
+    // Both fighters'; the player's fighter mirrors x when it falls.
+    std::optional<Engine::Vector3> throwForce;
 };
 
 struct FightObjects {
@@ -31,6 +37,6 @@ struct FightObjects {
 
 // The fight's scene data (scenes/fight.json): the ring, the flow with its state machine, both
 // fighters with their state machines and bodies, the camera and the opponent script. Read into the
-// scene being loaded; errors in the files are written to the log. With a setup, its values take
-// the place of the file's.
-FightObjects BuildFight(Engine::World& world, const std::optional<FightSetup>& setup = {});
+// scene being loaded; errors in the files are written to the log. The setup's values take the
+// place of the file's.
+FightObjects BuildFight(Engine::World& world, const FightSetup& setup = {});

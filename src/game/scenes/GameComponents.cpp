@@ -21,12 +21,14 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
-#include "platform/render/RectAnchor.h"
+#include "game/screens/WindowType.h"
 #include "platform/scenes/ComponentRegistration.h"
-#include "statistics/Statistic.h"
+#include "platform/scenes/EngineComponents.h"
+#include "statistics/StatisticsComponents.h"
+
+namespace {
 
 void RegisterGameComponents() {
-    BaseModule::RegisterComponents();
     // Hooks first: an animator checks its controller's hook names as it is read.
     FighterIdleSMB::Register();
     Engine::RegisterComponent<Bear>("Bear");
@@ -42,13 +44,27 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
     Engine::RegisterComponent<GameWindow>("GameWindow");
     Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
-    Engine::RegisterComponent<Statistics::Statistic>("Statistic");
-    // An engine component that only the gallery uses so far.
-    Engine::RegisterComponent<Engine::RectAnchor>("RectAnchor");
     Engine::RegisterComponent<Gallery::GalleryExit>("GalleryExit");
     Engine::RegisterComponent<Gallery::MeshTint>("MeshTint");
     Engine::RegisterComponent<Gallery::PageVisibility>("PageVisibility");
     Engine::RegisterComponent<Gallery::PoolRain>("PoolRain");
     Engine::RegisterComponent<Gallery::RowLayout>("RowLayout");
     Engine::RegisterComponent<Gallery::SmallToolsPanel>("SmallToolsPanel");
+    Engine::RegisterOperation<&Gallery::SmallToolsPanel::DrawAgain>("DrawAgain");
+    // The base library keeps window ids as numbers; the game's files name them.
+    Engine::RegisterFieldNames<BaseModule::Windows::Window>("id",
+                                                            Engine::NumberNamesOf<WindowType>());
+}
+
+}  // namespace
+
+void FillComponentRegistry() {
+    static const bool filled = [] {
+        Engine::RegisterEngineComponents();
+        BaseModule::RegisterComponents();
+        Statistics::RegisterComponents();
+        RegisterGameComponents();
+        return true;
+    }();
+    static_cast<void>(filled);
 }

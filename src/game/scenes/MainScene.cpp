@@ -9,7 +9,7 @@
 namespace MainScene {
 
 std::vector<std::string> Read(Engine::World& world, SettingValues settings) {
-    RegisterGameComponents();
+    FillComponentRegistry();
     std::vector<std::string> errors = Engine::LoadSceneFile(world, File);
     // The AppsFlyer keys and id are the build's, never a file's.
     if (const auto statistic = world.FindAnyComponent<Statistics::Statistic>()) {
@@ -25,7 +25,7 @@ std::vector<std::string> Read(Engine::World& world, SettingValues settings) {
 }
 
 std::vector<std::string> Check() {
-    RegisterGameComponents();
+    FillComponentRegistry();
     return Engine::CheckSceneFile(File);
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/FightResultWindow.h"
+#include "game/scenes/MainScene.h"
 
 #include "platform/animation/AnimatorBinder.h"
 #include "platform/core/SceneObject.h"
@@ -30,5 +31,5 @@ void FightResultWindow::Show(const std::any& parameters) {
 }
 
 void FightResultWindow::NextRound() {
-    GetWorld().LoadScene(0);
+    GetWorld().LoadScene(MainScene::BuildIndex);
 }

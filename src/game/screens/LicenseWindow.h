@@ -17,6 +17,7 @@ public:
         v.Field("playButton", playButton);
         v.Field("licenseToggle", licenseToggle);
         v.Field("showLicenseAgreement", showLicenseAgreement);
+        v.Field("activeColor", activeColor);
         v.Field("inactiveColor", inactiveColor);
     }
 

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-// The ids of the game's window templates; callers pass the integer values to OpenWindow.
+#include "platform/core/EnumNames.h"
+
+// The ids of the game's window templates; callers pass the integer values to OpenWindow. The
+// window files give their ids by these names, and the trace writes them.
 enum class WindowType : std::int32_t {
     License = 0,
     Game = 1,
@@ -11,4 +14,11 @@ enum class WindowType : std::int32_t {
 
 constexpr std::int32_t ToId(WindowType type) {
     return static_cast<std::int32_t>(type);
+}
+
+constexpr auto EnumNamesOf(WindowType) {
+    return Engine::EnumTable<WindowType, 3>{"WindowType",
+                                            {{{WindowType::License, "License"},
+                                              {WindowType::Game, "Game"},
+                                              {WindowType::FightResult, "FightResult"}}}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
+
 namespace Engine {
 
 // How a 2D body moves.
@@ -11,6 +13,12 @@ enum class RigidbodyType2D {
     // Does not move; others collide with it.
     Static,
 };
+constexpr auto EnumNamesOf(RigidbodyType2D) {
+    return Engine::EnumTable<RigidbodyType2D, 3>{"RigidbodyType2D",
+                                                 {{{RigidbodyType2D::Dynamic, "Dynamic"},
+                                                   {RigidbodyType2D::Kinematic, "Kinematic"},
+                                                   {RigidbodyType2D::Static, "Static"}}}};
+}
 
 // How a force handed to a Rigidbody2D turns into motion.
 enum class ForceMode2D {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
@@ -7,6 +8,14 @@
 namespace Engine {
 
 enum class ShapeType { Box, Sphere, Capsule, Quad, Disc };
+constexpr auto EnumNamesOf(ShapeType) {
+    return Engine::EnumTable<ShapeType, 5>{"ShapeType",
+                                           {{{ShapeType::Box, "Box"},
+                                             {ShapeType::Sphere, "Sphere"},
+                                             {ShapeType::Capsule, "Capsule"},
+                                             {ShapeType::Quad, "Quad"},
+                                             {ShapeType::Disc, "Disc"}}}};
+}
 
 // Draws one simple solid of its scene object in a single colour: what the world is built of when
 // nobody has modelled it. Sizes are in the object's own space and its Transform places, turns and

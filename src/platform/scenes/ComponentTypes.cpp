@@ -34,6 +34,15 @@ std::string_view ComponentType::OperationName(BoundOperation operation) const {
     return {};
 }
 
+const ComponentCheck* ComponentType::FindCheck(std::string_view check) const {
+    for (const ComponentCheck& entry : checks) {
+        if (entry.name == check) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 const ComponentType* ComponentTypes::Find(std::string_view name) {
     for (const auto& type : Registry()) {
         if (type->name == name) {
@@ -56,12 +65,16 @@ ComponentType* ComponentTypes::FindMutable(std::type_index type) {
     return nullptr;
 }
 
-bool ComponentTypes::Add(ComponentType type) {
-    if (Find(type.name) != nullptr || FindMutable(type.type) != nullptr) {
-        return false;
+void ComponentTypes::Add(ComponentType type) {
+    if (Find(type.name) != nullptr) {
+        throw DuplicateComponentType("component type '" + type.name + "' is registered twice");
+    }
+    if (const ComponentType* same = FindMutable(type.type)) {
+        throw DuplicateComponentType("component type '" + type.name +
+                                     "' is the C++ type already registered as '" + same->name +
+                                     "'");
     }
     Registry().push_back(std::make_unique<ComponentType>(std::move(type)));
-    return true;
 }
 
 std::vector<std::string> ComponentTypes::Names() {
@@ -71,6 +84,17 @@ std::vector<std::string> ComponentTypes::Names() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+const NumberNames* ComponentTypes::FieldNames(const Component& component, std::string_view field) {
+    for (const auto& type : Registry()) {
+        for (const FieldNumberNames& named : type->fieldNames) {
+            if (named.field == field && type->isA(component)) {
+                return &named.names;
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace Engine

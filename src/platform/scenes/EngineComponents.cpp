@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RectAnchor.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "platform/ui/Button.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents() {
     RegisterComponent<Camera>("Camera");
     RegisterComponent<MeshFilter>("MeshFilter");
     RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<RectAnchor>("RectAnchor");
     RegisterComponent<ShapeRenderer>("ShapeRenderer");
     RegisterComponent<UI::Button>("Button");
     RegisterComponent<UI::Canvas>("Canvas");

@@ -35,6 +35,30 @@ bool ReadNumbers(const JsonValue& json, float* values, std::size_t count, std::s
     return true;
 }
 
+std::optional<std::int64_t> ReadNamedNumber(const JsonValue& json, const NumberNames& names,
+                                            SceneReadContext& context) {
+    const std::string* name = json.AsString();
+    if (name == nullptr) {
+        context.Error("expected the name of a " + std::string(names.typeName) + " (one of " +
+                      names.List() + "), found " + std::string(json.KindName()));
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> value = names.ValueOf(*name);
+    if (!value) {
+        context.Error("unknown " + std::string(names.typeName) + " '" + *name + "' (one of " +
+                      names.List() + ")");
+    }
+    return value;
+}
+
+void WriteNamedNumber(SceneWriteContext& context, std::int64_t value, const NumberNames& names) {
+    if (const std::string_view name = names.NameOf(value); !name.empty()) {
+        context.Text().String(name);
+    } else {
+        context.Text().Number(static_cast<double>(value));
+    }
+}
+
 void FieldReader::ReportUnknown() const {
     _context.ReportUnknownFields(_object, _known);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/resources/JsonFieldChecks.h"
 #include "platform/resources/JsonValue.h"
+#include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/SceneReadContext.h"
 #include "platform/scenes/SceneWriteContext.h"
 
@@ -30,7 +32,8 @@ class Gradient;
 }  // namespace UI
 
 // How each kind of field value reads from and writes to a scene file:
-// - booleans, numbers (enumerations as their number) and strings as themselves;
+// - booleans, numbers and strings as themselves; an enumeration by the name of its value (see
+//   EnumNames.h), and an integer field that its type's registration names (window ids) the same;
 // - Vector2 and Vector3 as [x, y] and [x, y, z]; a Color as [r, g, b, a] or a colour's name;
 // - a handle as the path of its object inside the file ("Panel/PlayButton"; "." the root), or
 //   {"file": "scenes/x.json"} for a template read from a file; a handle to a component names the
@@ -78,6 +81,17 @@ struct SharedRecord<std::shared_ptr<const T>> : std::true_type {};
 class FieldReader;
 class FieldWriter;
 
+// The names a component's integer field goes by (see ComponentTypes::FieldNames); null for a
+// field of another kind, or without an owner.
+template <class T>
+const NumberNames* NamesOf(const Component* owner, std::string_view field) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return owner != nullptr ? ComponentTypes::FieldNames(*owner, field) : nullptr;
+    } else {
+        return nullptr;
+    }
+}
+
 template <class T>
 void ReadValue(const JsonValue& json, T& value, SceneReadContext& context);
 template <class T>
@@ -85,21 +99,62 @@ void WriteValue(SceneWriteContext& context, const T& value);
 
 bool ReadNumbers(const JsonValue& json, float* values, std::size_t count, std::string_view what,
                  SceneReadContext& context);
+// A value given by one of `names`; nothing, with the error said, for an unknown name or anything
+// but a name.
+std::optional<std::int64_t> ReadNamedNumber(const JsonValue& json, const NumberNames& names,
+                                            SceneReadContext& context);
+// The value's name; the number itself for a value without one (set by code), which a file then
+// cannot give back.
+void WriteNamedNumber(SceneWriteContext& context, std::int64_t value, const NumberNames& names);
+
+template <class T>
+void ReadNamedValue(const JsonValue& json, T& value, const NumberNames& names,
+                    SceneReadContext& context) {
+    const std::optional<std::int64_t> read = ReadNamedNumber(json, names, context);
+    if (!read) {
+        return;
+    }
+    if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(*read);
+    } else if (const std::optional<T> whole = WholeNumberAs<T>(static_cast<double>(*read))) {
+        value = *whole;
+    } else {
+        context.Error("the value of '" + std::string(names.NameOf(*read)) + "' is out of range");
+    }
+}
+
+// Whether a field of type T goes by name: an enumeration that says its names.
+template <class T>
+constexpr bool ReadByName() {
+    if constexpr (std::is_enum_v<T>) {
+        static_assert(NamedEnum<T> || NumberedEnum<T>,
+                      "an enumeration in a field list declares its names (EnumNames.h)");
+        return NamedEnum<T>;
+    }
+    return false;
+}
 
 // Reads the members of one JSON object into fields, by name; a member that names no field is an
 // error, unless the owner of the object reads it itself (`reserved`).
 class FieldReader {
 public:
+    // `owner`: the component whose fields these are, for the names of its integer fields.
     FieldReader(const JsonValue& object, SceneReadContext& context,
-                std::vector<std::string_view> reserved = {})
-        : _object(object), _context(context), _known(std::move(reserved)) {}
+                std::vector<std::string_view> reserved = {}, const Component* owner = nullptr)
+        : _object(object), _context(context), _known(std::move(reserved)), _owner(owner) {}
 
     template <class T>
     void Field(const char* name, T& member) {
         _known.emplace_back(name);
         if (const JsonValue* value = _object.Member(name)) {
             _context.Push(name);
-            ReadValue(*value, member, _context);
+            if (const NumberNames* names = NamesOf<T>(_owner, name)) {
+                if constexpr (std::is_integral_v<T>) {
+                    ReadNamedValue(*value, member, *names, _context);
+                }
+            } else {
+                ReadValue(*value, member, _context);
+            }
             _context.Pop();
         }
     }
@@ -110,35 +165,51 @@ private:
     const JsonValue& _object;
     SceneReadContext& _context;
     std::vector<std::string_view> _known;
+    const Component* _owner;
 };
 
 // Writes fields as members of the open object. With defaults to compare with (a new component
 // of the same type, walked in the same order), only the fields whose text differs are written.
 class FieldWriter {
 public:
-    FieldWriter(SceneWriteContext& context, const std::vector<const void*>* defaults, World& world)
-        : _context(context), _defaults(defaults), _world(world) {}
+    FieldWriter(SceneWriteContext& context, const std::vector<const void*>* defaults, World& world,
+                const Component* owner = nullptr)
+        : _context(context), _defaults(defaults), _world(world), _owner(owner) {}
 
     template <class T>
     void Field(const char* name, T& member) {
+        const NumberNames* names = NamesOf<T>(_owner, name);
         if (_defaults != nullptr) {
             const T& fallback = *static_cast<const T*>((*_defaults)[_next++]);
             SceneWriteContext mine(_world, nullptr);
             SceneWriteContext theirs(_world, nullptr);
-            WriteValue(mine, member);
-            WriteValue(theirs, fallback);
+            Write(mine, member, names);
+            Write(theirs, fallback, names);
             if (mine.Text().Text() == theirs.Text().Text()) {
                 return;
             }
         }
         _context.Text().Name(name);
-        WriteValue(_context, member);
+        Write(_context, member, names);
     }
 
 private:
+    template <class T>
+    static void Write(SceneWriteContext& context, const T& value,
+                      [[maybe_unused]] const NumberNames* names) {
+        if constexpr (std::is_integral_v<T>) {
+            if (names != nullptr) {
+                WriteNamedNumber(context, static_cast<std::int64_t>(value), *names);
+                return;
+            }
+        }
+        WriteValue(context, value);
+    }
+
     SceneWriteContext& _context;
     const std::vector<const void*>* _defaults;
     World& _world;
+    const Component* _owner;
     std::size_t _next = 0;
 };
 
@@ -150,6 +221,8 @@ void ReadValue(const JsonValue& json, T& value, SceneReadContext& context) {
         } else {
             context.TypeError("a boolean", json);
         }
+    } else if constexpr (ReadByName<T>()) {
+        ReadNamedValue(json, value, NumberNamesOf<T>(), context);
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
                                                    std::type_identity<T>>::type;
@@ -266,6 +339,8 @@ void WriteValue(SceneWriteContext& context, const T& value) {
     JsonText& text = context.Text();
     if constexpr (std::is_same_v<T, bool>) {
         text.Boolean(value);
+    } else if constexpr (ReadByName<T>()) {
+        WriteNamedNumber(context, static_cast<std::int64_t>(value), NumberNamesOf<T>());
     } else if constexpr (std::is_enum_v<T>) {
         text.Number(static_cast<double>(static_cast<std::underlying_type_t<T>>(value)));
     } else if constexpr (std::is_integral_v<T>) {

@@ -14,7 +14,7 @@
 #include "platform/core/World.h"
 #include "platform/math/Quaternion.h"
 #include "platform/resources/JsonReader.h"
-#include "platform/scenes/AnimatorBindingCheck.h"
+#include "platform/scenes/ComponentChecks.h"
 #include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/FieldJson.h"
 #include "platform/ui/RectTransform.h"
@@ -212,14 +212,21 @@ public:
     }
 
     // Everything of an object but its creation: flags, transform, layout, components, children.
+    // Its errors name it by its path of names.
     void ReadObject(const JsonValue& json, SceneObject& object) {
+        if (const JsonValue* name = json.Member("name"); name != nullptr && name->AsString()) {
+            object.SetName(*name->AsString());
+        }
+        _context.PushObject(object.Name());
+        ReadObjectMembers(json, object);
+        _context.Pop();
+    }
+
+    void ReadObjectMembers(const JsonValue& json, SceneObject& object) {
         static constexpr std::array<std::string_view, 11> Known{
             "name",   "active",     "position", "rotation", "scale",  "layout",
             "colors", "components", "children", "include",  "comment"};
         _context.ReportUnknownFields(json, Known);
-        if (const JsonValue* name = json.Member("name"); name != nullptr && name->AsString()) {
-            object.SetName(*name->AsString());
-        }
         ReadMember(json, "active", [&](const JsonValue& value) {
             bool active = true;
             ReadValue(value, active, _context);
@@ -303,6 +310,7 @@ public:
             return;
         }
         Component& component = type->add(object);
+        _context.PushComponent(type->name);
         if (const JsonValue* enabled = json.Member("enabled")) {
             _context.Push("enabled");
             bool on = true;
@@ -311,6 +319,7 @@ public:
             _context.Pop();
         }
         type->read(component, json, _context);
+        _context.Pop();
         _read.emplace_back(&component);
     }
 
@@ -349,6 +358,7 @@ public:
         }
         FileReader included(_context.GetWorld(), path);
         included._context.SetRoot(root);
+        included._context.StartBelowObjectsOf(_context);
         const JsonValue* objects = included.Open(*document);
         if (colors != nullptr) {
             included.ReadColors(*colors);
@@ -440,10 +450,10 @@ std::vector<std::string> CheckSceneFile(std::string_view assetPath) {
     World scratch;
     SceneObject& holder = scratch.Template("scene check", [](SceneObject&) {});
     std::vector<std::string> errors = LoadSceneFile(scratch, assetPath, &holder);
-    // The names components pass to their animators are checked only on a scene read cleanly:
-    // a component missing from a bad file would report nothing, a half-read one noise.
+    // The components' own checks run only on a scene read cleanly: a component missing from a
+    // bad file would report nothing, a half-read one noise.
     if (errors.empty()) {
-        errors = CheckAnimatorBindings(scratch.Templates());
+        errors = CheckComponents(CheckedScene(scratch, &holder, std::string(assetPath)));
     }
     return errors;
 }

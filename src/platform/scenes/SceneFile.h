@@ -34,9 +34,11 @@ class World;
 // A scene file's objects are the roots of the scene; a template file has exactly one object, the
 // template's root. Handles are paths from the roots, or from the template's root ("." for it).
 //
-// Every error names the file and the path of the field ("objects[2].components[0].fontSize:
-// expected a number, found a string"); unknown fields, wrong types and references that name no
-// object are errors. Reading goes on after an error, so that one pass reports them all.
+// Every error names the file, the object by its path of names in the file, and the field, a
+// component's fields under its type ("scenes/x.json: Panel/Title: TextLabel.fontSize: expected a
+// number, found a string"); unknown fields, wrong types, unknown names of enumerations and
+// references that name no object are errors. Reading goes on after an error, so that one pass
+// reports them all.
 
 // Reads scene-file text (named `fileName` in errors) into the scene being built: its objects
 // become roots, or children of `under` when given (a template, to check a file without running
@@ -52,8 +54,8 @@ std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
                                        SceneObject* under = nullptr);
 // The errors of the scene file at `assetPath`, read into a scratch world under an inactive
 // template so that nothing of it wakes or runs: a start-up check before the real load. A file
-// read cleanly is checked further: every component of it and of the templates it names binds the
-// names it passes to its animator (CheckAnimatorBindings).
+// read cleanly is checked further: every component of it and of the templates it names runs its
+// type's start-up checks (CheckComponents; the names it passes to its animator, for one).
 std::vector<std::string> CheckSceneFile(std::string_view assetPath);
 // The template of the file at `assetPath`, read once per world and kept under that path; null
 // when the file cannot be read at all.

@@ -18,7 +18,23 @@ void SceneReadContext::Push(std::string_view member) {
 }
 
 void SceneReadContext::Push(std::size_t index) {
-    _path.push_back({{}, index, true});
+    _path.push_back({{}, index, Step::Kind::Element});
+}
+
+void SceneReadContext::PushObject(std::string_view name) {
+    _path.push_back({std::string(name), 0, Step::Kind::Object});
+}
+
+void SceneReadContext::PushComponent(std::string_view typeName) {
+    _path.push_back({std::string(typeName), 0, Step::Kind::Component});
+}
+
+void SceneReadContext::StartBelowObjectsOf(const SceneReadContext& outer) {
+    for (const Step& step : outer._path) {
+        if (step.kind == Step::Kind::Object) {
+            _path.push_back(step);
+        }
+    }
 }
 
 void SceneReadContext::Pop() {
@@ -26,11 +42,29 @@ void SceneReadContext::Pop() {
 }
 
 std::string SceneReadContext::Path() const {
-    std::string path;
+    // The steps after the innermost object, a component standing for its place in the list.
+    std::string names;
+    std::vector<const Step*> field;
     for (const Step& step : _path) {
-        path = step.element ? ElementPath(path, step.index) : MemberPath(path, step.member);
+        if (step.kind == Step::Kind::Object) {
+            names = names.empty() ? step.name : names + "/" + step.name;
+            field.clear();
+            continue;
+        }
+        if (step.kind == Step::Kind::Component && field.size() >= 2) {
+            field.resize(field.size() - 2);
+        }
+        field.push_back(&step);
     }
-    return path;
+    std::string path;
+    for (const Step* step : field) {
+        path = step->kind == Step::Kind::Element ? ElementPath(path, step->index)
+                                                 : MemberPath(path, step->name);
+    }
+    if (names.empty() || path.empty()) {
+        return names.empty() ? path : names;
+    }
+    return names + ": " + path;
 }
 
 void SceneReadContext::Error(std::string_view problem) {

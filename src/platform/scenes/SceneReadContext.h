@@ -16,8 +16,8 @@ class SceneObject;
 class World;
 
 // What reading one scene file knows as it goes: the file's name and where in it the reader is
-// (the path of the field, "objects[2].components[0].fontSize"), the errors so far, the named
-// colours, and the references to resolve once every object of the file exists.
+// (the object's path of names and the field, "Panel/Title: TextLabel.fontSize"), the errors so
+// far, the named colours, and the references to resolve once every object of the file exists.
 class SceneReadContext {
 public:
     SceneReadContext(World& world, std::string fileName);
@@ -28,6 +28,13 @@ public:
     // Steps into a member or an element for the errors' paths.
     void Push(std::string_view member);
     void Push(std::size_t index);
+    // Steps into an object by its name: the path goes on from the object, "Panel/Title: ...".
+    void PushObject(std::string_view name);
+    // Steps into the component at the element just pushed (components[i]), by its type's name.
+    void PushComponent(std::string_view typeName);
+    // For a file included by `outer`'s: its objects are named by their whole path, from the
+    // including file's objects down, so that the two fighters made of one file are told apart.
+    void StartBelowObjectsOf(const SceneReadContext& outer);
     void Pop();
     std::string Path() const;
 
@@ -57,11 +64,12 @@ public:
     void RunDeferred();
 
 private:
-    // A member's name, or an element's index.
+    // A member's name, an element's index, an object's name or a component's type.
     struct Step {
-        std::string member;
+        enum class Kind { Member, Element, Object, Component };
+        std::string name;
         std::size_t index = 0;
-        bool element = false;
+        Kind kind = Kind::Member;
     };
 
     World& _world;

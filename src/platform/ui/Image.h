@@ -1,12 +1,22 @@
 #pragma once
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
 namespace Engine::UI {
 
 enum class ImageType { Simple, Filled };
+constexpr auto EnumNamesOf(ImageType) {
+    return Engine::EnumTable<ImageType, 2>{
+        "ImageType", {{{ImageType::Simple, "Simple"}, {ImageType::Filled, "Filled"}}}};
+}
+
 enum class FillOrigin { Left, Right };
+constexpr auto EnumNamesOf(FillOrigin) {
+    return Engine::EnumTable<FillOrigin, 2>{
+        "FillOrigin", {{{FillOrigin::Left, "Left"}, {FillOrigin::Right, "Right"}}}};
+}
 
 // A graphic that shows a sprite (or a plain quad without one), tinted by its colour. The override
 // sprite, when set, is shown in place of the sprite without replacing it. A Filled image shows

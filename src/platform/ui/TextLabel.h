@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/EnumNames.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine::UI {
@@ -17,6 +18,18 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+constexpr auto EnumNamesOf(TextAnchor) {
+    return Engine::EnumTable<TextAnchor, 9>{"TextAnchor",
+                                            {{{TextAnchor::UpperLeft, "UpperLeft"},
+                                              {TextAnchor::UpperCenter, "UpperCenter"},
+                                              {TextAnchor::UpperRight, "UpperRight"},
+                                              {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                              {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                              {TextAnchor::MiddleRight, "MiddleRight"},
+                                              {TextAnchor::LowerLeft, "LowerLeft"},
+                                              {TextAnchor::LowerCenter, "LowerCenter"},
+                                              {TextAnchor::LowerRight, "LowerRight"}}}};
+}
 
 // A text label: the text (UTF-8), its colour, font size in canvas units and alignment in its
 // rectangle. The renderer draws the glyphs with its own fonts from these fields. The mesh built

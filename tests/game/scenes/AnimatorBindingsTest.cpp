@@ -13,7 +13,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/scenes/AnimatorBindingCheck.h"
+#include "platform/scenes/ComponentChecks.h"
 #include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/SceneFile.h"
 #include "support/CaseName.h"
@@ -25,9 +25,9 @@ namespace {
 class AnimatorBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGameComponents();
-        Engine::SceneObject& holder = scratch.Template("bindings", [](Engine::SceneObject&) {});
-        ASSERT_EQ(Engine::LoadSceneFile(scratch, MainScene::File, &holder),
+        FillComponentRegistry();
+        holder = &scratch.Template("bindings", [](Engine::SceneObject&) {});
+        ASSERT_EQ(Engine::LoadSceneFile(scratch, MainScene::File, holder),
                   std::vector<std::string>{});
     }
 
@@ -50,6 +50,7 @@ protected:
 
     Engine::LogCapture log;
     Engine::World scratch;
+    Engine::SceneObject* holder = nullptr;
 };
 
 TEST_F(AnimatorBindingsTest, EveryComponentOfSceneZeroAndItsTemplatesBindsCleanly) {
@@ -60,9 +61,9 @@ TEST_F(AnimatorBindingsTest, EveryComponentOfSceneZeroAndItsTemplatesBindsCleanl
             Engine::Component& component = object.ComponentAt(i);
             const Engine::ComponentType* type = Engine::ComponentTypes::Find(component);
             ASSERT_NE(type, nullptr);
-            if (type->bindAnimator != nullptr) {
+            if (const Engine::ComponentCheck* bind = type->FindCheck("BindAnimator")) {
                 users.insert(type->name);
-                for (std::string& error : type->bindAnimator(component)) {
+                for (std::string& error : bind->run(component, Engine::CheckedScene(scratch))) {
                     errors.push_back(std::move(error));
                 }
             }
@@ -109,7 +110,8 @@ TEST_P(PlantedFaultTest, IsTheFirstErrorOfTheCheck) {
         }
     });
     ASSERT_GT(playing, 0);
-    const std::vector<std::string> errors = Engine::CheckAnimatorBindings(scratch.Templates());
+    const std::vector<std::string> errors = Engine::CheckComponents(
+        Engine::CheckedScene(scratch, holder, std::string(MainScene::File)));
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.front(), fault.error);
 }

@@ -8,6 +8,7 @@
 #include "game/screens/GameWindow.h"
 #include "game/screens/WindowType.h"
 #include "platform/core/World.h"
+#include "platform/scenes/SceneFile.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -26,11 +27,16 @@ TEST(SceneFilesTest, TheWindowManagerGetsTheThreeTemplatesWithTheirIds) {
     const auto manager = world.FindAnyComponent<BaseModule::Windows::WindowsManager>();
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->windows.size(), 3u);
-    for (const WindowType type : {WindowType::License, WindowType::Game, WindowType::FightResult}) {
+    for (const auto& [type, name] : Engine::EnumNames<WindowType>().entries) {
         const auto& root = manager->windows[static_cast<std::size_t>(ToId(type))];
-        ASSERT_TRUE(root);
-        EXPECT_EQ(root->GetComponent<BaseModule::Windows::Window>()->id, ToId(type));
+        ASSERT_TRUE(root) << name;
+        EXPECT_EQ(root->GetComponent<BaseModule::Windows::Window>()->id, ToId(type)) << name;
     }
+    // Both caption colours of the agreement's play button are fields, set by the file.
+    const std::string license = Engine::WriteTemplateText(
+        world, *manager->windows[static_cast<std::size_t>(ToId(WindowType::License))], false);
+    EXPECT_NE(license.find("\"activeColor\": [1, 1, 1, 1]"), std::string::npos) << license;
+    EXPECT_NE(license.find("\"inactiveColor\": [0.5, 0.5, 0.5, 1]"), std::string::npos);
     // The fight screen's inner handles point into its own template.
     const auto& game = *manager->windows[static_cast<std::size_t>(ToId(WindowType::Game))];
     const GameWindow& window = *game.GetComponent<GameWindow>();

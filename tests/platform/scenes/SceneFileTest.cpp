@@ -9,12 +9,19 @@
 #include "platform/core/World.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/scenes/ComponentRegistration.h"
-#include "platform/scenes/EngineComponents.h"
+#include "platform/scenes/EngineRegistry.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Engine {
 namespace {
+
+// The names the registration gives Probe's integer field "slot", as the game names window ids.
+enum class Slot { First = 10, Second = 20 };
+constexpr auto EnumNamesOf(Slot) {
+    return EnumTable<Slot, 2>{"Slot", {{{Slot::First, "First"}, {Slot::Second, "Second"}}}};
+}
 
 // A component with a field of every kind a scene file gives.
 class Probe : public ComponentOf<Probe> {
@@ -22,14 +29,17 @@ public:
     struct Entry {
         int weight = 0;
         Handle<SceneObject> object;
+        UI::FillOrigin side = UI::FillOrigin::Left;
         template <class V>
         void Fields(V& v) {
             v.Field("weight", weight);
             v.Field("object", object);
+            v.Field("side", side);
         }
     };
 
     int count = 0;
+    int slot = 10;
     float speed = 0.0f;
     std::string title;
     Color tint;
@@ -44,6 +54,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v.Field("count", count);
+        v.Field("slot", slot);
         v.Field("speed", speed);
         v.Field("title", title);
         v.Field("tint", tint);
@@ -62,9 +73,11 @@ public:
 class SceneFileTest : public ::testing::Test {
 protected:
     SceneFileTest() {
-        RegisterEngineComponents();
-        RegisterComponent<Probe>("Probe");
-        RegisterOperation<&Probe::Poke>("Poke");
+        Testing::UseEngineComponents();
+        static const bool registered =
+            (RegisterComponent<Probe>("Probe"), RegisterOperation<&Probe::Poke>("Poke"),
+             RegisterFieldNames<Probe>("slot", NumberNamesOf<Slot>()), true);
+        static_cast<void>(registered);
     }
 
     // Reads `text` as a scene file while scene 0 is built, and keeps the errors.
@@ -98,9 +111,9 @@ TEST_F(SceneFileTest, AFileGivesEveryKindOfField) {
         {"name": "Panel", "position": [1, 2, 3],
          "layout": {"anchor": "top", "position": [0, -220], "size": [700, 80]},
          "components": [
-           {"type": "Probe", "count": 3, "speed": 2.5, "title": "Round", "tint": "Accent",
+           {"type": "Probe", "count": 3, "slot": "Second", "speed": 2.5, "title": "Round", "tint": "Accent",
             "offset": [4, 5], "target": "Panel/Child", "label": "Panel/Child",
-            "targets": ["Panel", "Other"], "entries": [{"weight": 7, "object": "Other"}],
+            "targets": ["Panel", "Other"], "entries": [{"weight": 7, "object": "Other", "side": "Right"}],
             "onDone": [{"target": "Other", "operation": "Poke"}]}],
          "children": [
            {"name": "Child", "active": false,
@@ -112,6 +125,7 @@ TEST_F(SceneFileTest, AFileGivesEveryKindOfField) {
     SceneObject& panel = Object("Panel");
     const Probe& probe = *panel.GetComponent<Probe>();
     EXPECT_EQ(probe.count, 3);
+    EXPECT_EQ(probe.slot, 20);
     EXPECT_EQ(probe.speed, 2.5f);
     EXPECT_EQ(probe.title, "Round");
     EXPECT_EQ(probe.tint, (Color{0.85f, 0.25f, 0.15f, 1.0f}));
@@ -123,6 +137,7 @@ TEST_F(SceneFileTest, AFileGivesEveryKindOfField) {
     ASSERT_EQ(probe.entries.size(), 1u);
     EXPECT_EQ(probe.entries[0].weight, 7);
     EXPECT_EQ(probe.entries[0].object.Get(), &Object("Other"));
+    EXPECT_EQ(probe.entries[0].side, UI::FillOrigin::Right);
 
     const UI::RectTransform& rect = *panel.GetComponent<UI::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), (Vector2{0.5f, 1.0f}));
@@ -149,7 +164,7 @@ TEST_F(SceneFileTest, WritingAndReadingAgree) {
 
     const std::string text = R"({"objects": [{"name": "Root", "include": "scenes/fighter_body.json",
         "components": [{"type": "Probe", "target": "Torso", "tint": [0.1, 0.2, 0.3, 1],
-                        "entries": [{"weight": 2, "object": "."}],
+                        "slot": "Second", "entries": [{"weight": 2, "object": "."}],
                         "onDone": [{"target": ".", "operation": "Poke"}]}]}]})";
     SceneObject& first = world.Template("first", [](SceneObject&) {});
     ASSERT_EQ(ReadTemplateText(world, first, text, "first.json"), std::vector<std::string>{});
@@ -163,6 +178,11 @@ TEST_F(SceneFileTest, WritingAndReadingAgree) {
     // Left out when equal to a new component's, so that a file says only what it sets.
     EXPECT_EQ(WriteTemplateText(world, second, true).find("\"speed\""), std::string::npos);
     EXPECT_NE(written.find("\"speed\""), std::string::npos);
+    // Enumerations and named numbers by name, as a file gives them.
+    for (const char* named :
+         {"\"shape\": \"Capsule\"", "\"slot\": \"Second\"", "\"side\": \"Left\""}) {
+        EXPECT_NE(written.find(named), std::string::npos) << named;
+    }
 }
 
 struct BrokenFile {
@@ -193,55 +213,55 @@ const BrokenFile BrokenFiles[] = {
     {"ObjectWithoutName", R"({"objects": [{"components": []}]})",
      "test.json: objects[0]: expected an object with a \"name\", found an object"},
     {"UnknownObjectField", R"({"objects": [{"name": "a", "colour": 1}]})",
-     "test.json: objects[0].colour: unknown field"},
+     "test.json: a: colour: unknown field"},
     {"UnknownComponentType", R"({"objects": [{"name": "a", "components": [{"type": "Imag"}]}]})",
-     "test.json: objects[0].components[0].type: no component type is named 'Imag'"},
+     "test.json: a: components[0].type: no component type is named 'Imag'"},
     {"UnknownComponentField",
      R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "fontSzie": 3}]}]})",
-     "test.json: objects[0].components[0].fontSzie: unknown field"},
+     "test.json: a: TextLabel.fontSzie: unknown field"},
     {"WrongTypeOfNumber",
      R"({"objects": [{"name": "a", "components": [{"type": "TextLabel", "fontSize": "big"}]}]})",
-     "test.json: objects[0].components[0].fontSize: expected a whole number in range, found a "
+     "test.json: a: TextLabel.fontSize: expected a whole number in range, found a "
      "string"},
     {"FractionForAWholeNumber",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "count": 1.5}]}]})",
-     "test.json: objects[0].components[0].count: expected a whole number in range, found a "
+     "test.json: a: Probe.count: expected a whole number in range, found a "
      "number"},
     {"NumberBeyondAFloat",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "speed": 1e39}]}]})",
-     "test.json: objects[0].components[0].speed: expected a number in the range of a float, "
+     "test.json: a: Probe.speed: expected a number in the range of a float, "
      "found a number"},
     {"VectorBeyondAFloat", R"({"objects": [{"name": "a", "layout": {"size": [1, -4e38]}}]})",
-     "test.json: objects[0].layout.size: expected [x, y] with numbers in the range of a float"},
+     "test.json: a: layout.size: expected [x, y] with numbers in the range of a float"},
     {"BooleanForAString",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "title": true}]}]})",
-     "test.json: objects[0].components[0].title: expected a string, found a boolean"},
+     "test.json: a: Probe.title: expected a string, found a boolean"},
     {"ShortVector", R"({"objects": [{"name": "a", "layout": {"size": [1]}}]})",
-     "test.json: objects[0].layout.size: expected [x, y], found an array of 1 elements or with "
+     "test.json: a: layout.size: expected [x, y], found an array of 1 elements or with "
      "something other than numbers"},
     {"UnknownColourName",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "tint": "Acent"}]}]})",
-     "test.json: objects[0].components[0].tint: no colour is named 'Acent'"},
+     "test.json: a: Probe.tint: no colour is named 'Acent'"},
     {"UnknownAnchor", R"({"objects": [{"name": "a", "layout": {"anchor": "middle"}}]})",
-     "test.json: objects[0].layout.anchor: no anchor is named 'middle'"},
+     "test.json: a: layout.anchor: no anchor is named 'middle'"},
     {"DanglingReference",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "a/b"}]}]})",
-     "test.json: objects[0].components[0].target: 'a/b' names no object of the file"},
+     "test.json: a: Probe.target: 'a/b' names no object of the file"},
     {"AmbiguousReference",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "target": "b"}]},
                      {"name": "b"}, {"name": "b"}]})",
-     "test.json: objects[0].components[0].target: 'b' names more than one object of the file"},
+     "test.json: a: Probe.target: 'b' names more than one object of the file"},
     {"ReferenceToAMissingComponent",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": "a"}]}]})",
-     "test.json: objects[0].components[0].label: 'a' has no component of the field's type"},
+     "test.json: a: Probe.label: 'a' has no component of the field's type"},
     {"DanglingReferenceInAList",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe",
          "entries": [{"weight": 1}, {"object": "c"}]}]}]})",
-     "test.json: objects[0].components[0].entries[1].object: 'c' names no object of the file"},
+     "test.json: a: Probe.entries[1].object: 'c' names no object of the file"},
     {"UnknownOperation",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe",
          "onDone": [{"target": "a", "operation": "Pook"}]}]}]})",
-     "test.json: objects[0].components[0].onDone[0]: no component of 'a' has an operation 'Pook' "
+     "test.json: a: Probe.onDone[0]: no component of 'a' has an operation 'Pook' "
      "that listeners may be bound to"},
     {"IncludeWithOtherFields",
      R"({"objects": [{"include": "scenes/nothing.json", "active": false}]})",
@@ -249,9 +269,41 @@ const BrokenFile BrokenFiles[] = {
     {"UnknownTemplateReferenceField",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe",
          "target": {"file": "scenes/nothing.json", "pth": "b"}}]}]})",
-     "test.json: objects[0].components[0].target.pth: unknown field"},
+     "test.json: a: Probe.target.pth: unknown field"},
     {"MissingInclude", R"({"objects": [{"name": "a", "include": "scenes/nothing.json"}]})",
-     "test.json: objects[0].include: cannot read the file scenes/nothing.json"},
+     "test.json: a: include: cannot read the file scenes/nothing.json"},
+    {"ChildNamedByItsPath",
+     R"({"objects": [{"name": "a", "children": [{"name": "b", "children": [
+         {"name": "c", "components": [{"type": "TextLabel", "fontSize": "big"}]}]}]}]})",
+     "test.json: a/b/c: TextLabel.fontSize: expected a whole number in range, found a string"},
+    {"ChildWithoutName", R"({"objects": [{"name": "a", "children": [{"name": "b"}, {}]}]})",
+     "test.json: a: children[1]: expected an object with a \"name\", found an object"},
+    {"SecondComponentOfAType",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe"}, {"type": "Probe",
+         "count": "x"}]}]})",
+     "test.json: a: Probe.count: expected a whole number in range"},
+    {"UnknownEnumerationName",
+     R"({"objects": [{"name": "a", "components": [{"type": "ShapeRenderer", "shape": "Capsul"}]}]})",
+     "test.json: a: ShapeRenderer.shape: unknown ShapeType 'Capsul' (one of Box, Sphere, Capsule, "
+     "Quad, Disc)"},
+    {"EnumerationAsANumber",
+     R"({"objects": [{"name": "a", "components": [{"type": "ShapeRenderer", "shape": 2}]}]})",
+     "test.json: a: ShapeRenderer.shape: expected the name of a ShapeType (one of Box, Sphere, "
+     "Capsule, Quad, Disc), found a number"},
+    {"EnumerationOutOfRangeAsANumber",
+     R"({"objects": [{"name": "a", "components": [{"type": "ShapeRenderer", "shape": 9}]}]})",
+     "test.json: a: ShapeRenderer.shape: expected the name of a ShapeType"},
+    {"EnumerationInARecord",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe",
+         "entries": [{"side": "Right"}, {"side": "Up"}]}]}]})",
+     "test.json: a: Probe.entries[1].side: unknown FillOrigin 'Up' (one of Left, Right)"},
+    {"NamedNumberByItsNumber",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "slot": 1}]}]})",
+     "test.json: a: Probe.slot: expected the name of a Slot (one of First, Second), found a "
+     "number"},
+    {"NamedNumberUnknown",
+     R"({"objects": [{"name": "a", "components": [{"type": "Probe", "slot": "Third"}]}]})",
+     "test.json: a: Probe.slot: unknown Slot 'Third' (one of First, Second)"},
     {"MissingTemplateFile",
      R"({"objects": [{"name": "a", "components": [{"type": "Probe",
          "target": {"file": "scenes/nothing.json"}}]}]})",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/Gradient.h"
@@ -36,6 +37,18 @@ public:
 
     enum class Type : std::int32_t { Horizontal = 0, Vertical = 1, Radial = 2, Diamond = 3 };
     enum class Blend : std::int32_t { Override = 0, Add = 1, Multiply = 2 };
+    friend constexpr auto EnumNamesOf(Type) {
+        return Engine::EnumTable<Type, 4>{"UIGradient::Type",
+                                          {{{Type::Horizontal, "Horizontal"},
+                                            {Type::Vertical, "Vertical"},
+                                            {Type::Radial, "Radial"},
+                                            {Type::Diamond, "Diamond"}}}};
+    }
+    friend constexpr auto EnumNamesOf(Blend) {
+        return Engine::EnumTable<Blend, 3>{
+            "UIGradient::Blend",
+            {{{Blend::Override, "Override"}, {Blend::Add, "Add"}, {Blend::Multiply, "Multiply"}}}};
+    }
 
     UIGradient();
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class SceneObject;
+class World;
+
+// What a start-up check looks at: a world that never runs, holding as templates the scene file
+// read under a holder object and every template file that it names, each under its path.
+class CheckedScene {
+public:
+    // `holder`: the object the scene file `fileName` was read under; null when every object to
+    // check is a template of its own.
+    CheckedScene(World& world, const SceneObject* holder = nullptr, std::string fileName = {});
+
+    World& GetWorld() const { return _world; }
+    // The file that `object` was read from: the scene file, or its template's path.
+    std::string FileOf(const SceneObject& object) const;
+    // "scenes/main.json: Windows/GameWindow": the file and the object's path of names in it, as
+    // the errors of a file being read name an object.
+    std::string Where(const SceneObject& object) const;
+
+private:
+    World& _world;
+    const SceneObject* _holder;
+    std::string _fileName;
+};
+
+// Runs the registered checks of each component under the world's templates, active or not, whose
+// type has checks (see ComponentTypes.h): their errors in tree order. For a scene read to be
+// checked, never run, so the components have not woken.
+std::vector<std::string> CheckComponents(const CheckedScene& scene);
+
+}  // namespace Engine
