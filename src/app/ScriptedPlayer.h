@@ -6,6 +6,10 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerScript.h"
 
+class FightResultWindow;
+class GameWindow;
+class LicenseWindow;
+
 namespace Engine {
 class World;
 class SceneObject;
@@ -35,9 +39,9 @@ public:
 private:
     bool TryPress(Engine::World& world, const Engine::UI::Selectable& control);
     const Move& CurrentMove() const;
-    void LookAtLicense(Engine::World& world);
-    void LookAtFight(Engine::World& world);
-    void LookAtResult(Engine::World& world);
+    void LookAtLicense(Engine::World& world, LicenseWindow& license);
+    void LookAtFight(Engine::World& world, const GameWindow& fight);
+    void LookAtResult(Engine::World& world, const FightResultWindow& result);
 
     std::vector<Move> _moves;
     Engine::UI::PointerScript _pointer;

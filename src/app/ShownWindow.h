@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+
+#include "base/windows/Window.h"
 #include "base/windows/WindowsManager.h"
 #include "platform/core/SceneObject.h"
 
@@ -25,6 +28,32 @@ WindowClass* ShownWindow() {
         }
     }
     return nullptr;
+}
+
+// ShownWindow of each of these classes, from one look along the manager's windows: for a host
+// that asks after several each frame.
+template <class... WindowClasses>
+std::tuple<WindowClasses*...> ShownWindows() {
+    std::tuple<WindowClasses*...> shown{};
+    const auto manager = BaseModule::Windows::WindowsManager::Instance();
+    if (!manager) {
+        return shown;
+    }
+    const Engine::SceneObject& windows = manager->Owner();
+    for (std::size_t i = windows.ChildCount(); i-- > 0;) {
+        const Engine::SceneObject& child = windows.ChildAt(i);
+        if (!child.ActiveInHierarchy()) {
+            continue;
+        }
+        if (const auto window = child.GetComponent<BaseModule::Windows::Window>()) {
+            // The newest copy of each class wins: a slot once filled keeps its window.
+            ((std::get<WindowClasses*>(shown) = std::get<WindowClasses*>(shown) != nullptr
+                                                    ? std::get<WindowClasses*>(shown)
+                                                    : dynamic_cast<WindowClasses*>(window.Get())),
+             ...);
+        }
+    }
+    return shown;
 }
 
 }  // namespace Host
