@@ -30,8 +30,7 @@ bool ScriptedPlayer::TryPress(Engine::World& world, const Engine::UI::Selectable
 
 void ScriptedPlayer::BeforeFrame(Engine::World& world) {
     if (_pointer.IsDone()) {
-        const auto [result, license, fight] =
-            ShownWindows<FightResultWindow, LicenseWindow, GameWindow>();
+        const auto [result, license, fight] = _screen.Look();
         if (result != nullptr) {
             LookAtResult(world, *result);
         }

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "app/HostOptions.h"
+#include "app/ShownWindow.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/GameWindow.h"
+#include "game/screens/LicenseWindow.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerScript.h"
-
-class FightResultWindow;
-class GameWindow;
-class LicenseWindow;
 
 namespace Engine {
 class World;
@@ -44,6 +44,7 @@ private:
     void LookAtResult(Engine::World& world, const FightResultWindow& result);
 
     std::vector<Move> _moves;
+    ShownWindows<FightResultWindow, LicenseWindow, GameWindow> _screen;
     Engine::UI::PointerScript _pointer;
     // What the player is about to do next in the current fight.
     enum class Intent { Attack, Guard } _intent = Intent::Attack;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
-#include "base/windows/Window.h"
 #include "base/windows/WindowsManager.h"
 #include "platform/core/SceneObject.h"
 
@@ -30,30 +30,58 @@ WindowClass* ShownWindow() {
     return nullptr;
 }
 
-// ShownWindow of each of these classes, from one look along the manager's windows: for a host
-// that asks after several each frame.
+// ShownWindow of each of these classes at once, for a host that asks every frame: which classes
+// a window object has is worked out once, when it is first seen, so that each look after that is
+// a walk along the manager's windows with no search of their components.
 template <class... WindowClasses>
-std::tuple<WindowClasses*...> ShownWindows() {
-    std::tuple<WindowClasses*...> shown{};
-    const auto manager = BaseModule::Windows::WindowsManager::Instance();
-    if (!manager) {
-        return shown;
-    }
-    const Engine::SceneObject& windows = manager->Owner();
-    for (std::size_t i = windows.ChildCount(); i-- > 0;) {
-        const Engine::SceneObject& child = windows.ChildAt(i);
-        if (!child.ActiveInHierarchy()) {
-            continue;
+class ShownWindows {
+public:
+    std::tuple<WindowClasses*...> Look() {
+        std::tuple<WindowClasses*...> shown{};
+        const auto manager = BaseModule::Windows::WindowsManager::Instance();
+        if (!manager) {
+            return shown;
         }
-        if (const auto window = child.GetComponent<BaseModule::Windows::Window>()) {
+        const Engine::SceneObject& windows = manager->Owner();
+        for (std::size_t i = windows.ChildCount(); i-- > 0;) {
+            const Engine::SceneObject& child = windows.ChildAt(i);
+            if (!child.ActiveInHierarchy()) {
+                continue;
+            }
+            const Known& known = KnownAs(child);
             // The newest copy of each class wins: a slot once filled keeps its window.
-            ((std::get<WindowClasses*>(shown) = std::get<WindowClasses*>(shown) != nullptr
-                                                    ? std::get<WindowClasses*>(shown)
-                                                    : dynamic_cast<WindowClasses*>(window.Get())),
+            ((std::get<WindowClasses*>(shown) =
+                  std::get<WindowClasses*>(shown) != nullptr
+                      ? std::get<WindowClasses*>(shown)
+                      : std::get<Engine::Handle<WindowClasses>>(known.as).Get()),
              ...);
         }
+        return shown;
     }
-    return shown;
-}
+
+private:
+    struct Known {
+        Engine::ObjectId object;
+        // Empty for each class the object's window is not of.
+        std::tuple<Engine::Handle<WindowClasses>...> as;
+    };
+
+    const Known& KnownAs(const Engine::SceneObject& child) {
+        for (const Known& known : _known) {
+            if (known.object == child.Id()) {
+                return known;
+            }
+        }
+        // Windows come and go with the fights: forget those long gone now and then.
+        constexpr std::size_t KeptAtMost = 32;
+        if (_known.size() >= KeptAtMost) {
+            _known.clear();
+        }
+        _known.push_back({child.Id(), {child.GetComponent<WindowClasses>()...}});
+        return _known.back();
+    }
+
+    std::vector<Known> _known;
+};
 
 }  // namespace Host

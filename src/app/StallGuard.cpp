@@ -45,7 +45,7 @@ GameController* StallGuard::Controller(Engine::World& world) {
 
 StallGuard::Moment StallGuard::Now(Engine::World& world) {
     Moment moment;
-    if (const BaseModule::Windows::Window* window = ShownWindow<BaseModule::Windows::Window>()) {
+    if (const BaseModule::Windows::Window* window = std::get<0>(_screen.Look())) {
         moment.window = window->Id();
     }
     if (const GameController* controller = Controller(world)) {

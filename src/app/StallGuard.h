@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/ShownWindow.h"
+#include "base/windows/Window.h"
 #include "game/fight/GamePhase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
@@ -59,6 +61,7 @@ private:
     int _loads = 0;
     int _controllerLoad = -1;
     Engine::Handle<GameController> _controller;
+    ShownWindows<BaseModule::Windows::Window> _screen;
     Moment _last;
     double _quietSince = 0.0;
     double _nextLook = LookEverySeconds;
