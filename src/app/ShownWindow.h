@@ -8,26 +8,34 @@
 
 namespace Host {
 
-// The window of this class that is on the screen, if one is: the newest shown copy among the
-// live manager's windows. Hidden windows may be on the stack beneath (the agreement under the
-// first fight), so looking a window up by its id would not tell what a person sees.
-template <class WindowClass>
-WindowClass* ShownWindow() {
+// Calls `visit` with each window object on the screen, the newest first, until it returns true:
+// the active copies among the live manager's windows. Hidden windows may be on the stack beneath
+// (the agreement under the first fight), so looking a window up by its id would not tell what a
+// person sees.
+template <class Visit>
+void VisitShownWindowObjects(Visit visit) {
     const auto manager = BaseModule::Windows::WindowsManager::Instance();
     if (!manager) {
-        return nullptr;
+        return;
     }
     const Engine::SceneObject& windows = manager->Owner();
     for (std::size_t i = windows.ChildCount(); i-- > 0;) {
         const Engine::SceneObject& child = windows.ChildAt(i);
-        if (!child.ActiveInHierarchy()) {
-            continue;
-        }
-        if (auto window = child.GetComponent<WindowClass>()) {
-            return window.Get();
+        if (child.ActiveInHierarchy() && visit(child)) {
+            return;
         }
     }
-    return nullptr;
+}
+
+// The window of this class that is on the screen, if one is: the newest shown copy.
+template <class WindowClass>
+WindowClass* ShownWindow() {
+    WindowClass* shown = nullptr;
+    VisitShownWindowObjects([&shown](const Engine::SceneObject& object) {
+        shown = object.GetComponent<WindowClass>().Get();
+        return shown != nullptr;
+    });
+    return shown;
 }
 
 // ShownWindow of each of these classes at once, for a host that asks every frame: which classes
@@ -38,24 +46,16 @@ class ShownWindows {
 public:
     std::tuple<WindowClasses*...> Look() {
         std::tuple<WindowClasses*...> shown{};
-        const auto manager = BaseModule::Windows::WindowsManager::Instance();
-        if (!manager) {
-            return shown;
-        }
-        const Engine::SceneObject& windows = manager->Owner();
-        for (std::size_t i = windows.ChildCount(); i-- > 0;) {
-            const Engine::SceneObject& child = windows.ChildAt(i);
-            if (!child.ActiveInHierarchy()) {
-                continue;
-            }
-            const Known& known = KnownAs(child);
+        VisitShownWindowObjects([this, &shown](const Engine::SceneObject& object) {
+            const Known& known = KnownAs(object);
             // The newest copy of each class wins: a slot once filled keeps its window.
             ((std::get<WindowClasses*>(shown) =
                   std::get<WindowClasses*>(shown) != nullptr
                       ? std::get<WindowClasses*>(shown)
                       : std::get<Engine::Handle<WindowClasses>>(known.as).Get()),
              ...);
-        }
+            return false;
+        });
         return shown;
     }
 
@@ -66,9 +66,9 @@ private:
         std::tuple<Engine::Handle<WindowClasses>...> as;
     };
 
-    const Known& KnownAs(const Engine::SceneObject& child) {
+    const Known& KnownAs(const Engine::SceneObject& object) {
         for (const Known& known : _known) {
-            if (known.object == child.Id()) {
+            if (known.object == object.Id()) {
                 return known;
             }
         }
@@ -77,7 +77,7 @@ private:
         if (_known.size() >= KeptAtMost) {
             _known.clear();
         }
-        _known.push_back({child.Id(), {child.GetComponent<WindowClasses>()...}});
+        _known.push_back({object.Id(), {object.GetComponent<WindowClasses>()...}});
         return _known.back();
     }
 
