@@ -1,6 +1,7 @@
 #include "app/PlayerControls.h"
 
 #include "app/ShownWindow.h"
+#include "base/tools/ui/PageScrollRect.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
@@ -33,6 +34,12 @@ bool PlayerCanAct(Engine::World& world) {
     }
     if (const FightResultWindow* result = ShownWindow<FightResultWindow>()) {
         if (pressable(result->winContinueButton) || pressable(result->looseContinueButton)) {
+            return true;
+        }
+    }
+    // The gallery: its pager turns to another page.
+    if (const auto pager = world.FindAnyComponent<BaseModule::Tools::UI::PageScrollRect>()) {
+        if (pressable(pager->nextPageButton) || pressable(pager->prevPageButton)) {
             return true;
         }
     }

@@ -14,7 +14,6 @@
 #include "platform/ui/Toggle.h"
 
 namespace Host {
-namespace {}  // namespace
 
 const Move& ScriptedPlayer::CurrentMove() const {
     return _moves[std::min(_round, _moves.size() - 1)];
@@ -31,43 +30,38 @@ bool ScriptedPlayer::TryPress(Engine::World& world, const Engine::UI::Selectable
 
 void ScriptedPlayer::BeforeFrame(Engine::World& world) {
     if (_pointer.IsDone()) {
-        LookAtResult(world);
-    }
-    if (_pointer.IsDone()) {
-        LookAtLicense(world);
-    }
-    if (_pointer.IsDone()) {
-        LookAtFight(world);
+        const auto [result, license, fight] = _screen.Look();
+        if (result != nullptr) {
+            LookAtResult(world, *result);
+        }
+        if (_pointer.IsDone() && license != nullptr) {
+            LookAtLicense(world, *license);
+        }
+        if (_pointer.IsDone() && fight != nullptr) {
+            LookAtFight(world, *fight);
+        }
     }
     _pointer.FeedFrame(world.GetInput());
 }
 
-void ScriptedPlayer::LookAtLicense(Engine::World& world) {
-    LicenseWindow* license = ShownWindow<LicenseWindow>();
-    if (license == nullptr) {
+void ScriptedPlayer::LookAtLicense(Engine::World& world, LicenseWindow& license) {
+    if (!license.licenseToggle->IsOn()) {
+        TryPress(world, *license.licenseToggle);
         return;
     }
-    if (!license->licenseToggle->IsOn()) {
-        TryPress(world, *license->licenseToggle);
-        return;
-    }
-    TryPress(world, *license->playButton);
+    TryPress(world, *license.playButton);
 }
 
-void ScriptedPlayer::LookAtFight(Engine::World& world) {
-    GameWindow* fight = ShownWindow<GameWindow>();
-    if (fight == nullptr) {
-        return;
-    }
-    if (fight->Id() != _fightWindow) {
+void ScriptedPlayer::LookAtFight(Engine::World& world, const GameWindow& fight) {
+    if (fight.Id() != _fightWindow) {
         // A new fight screen is a new fight: the moves start again from the first.
-        _fightWindow = fight->Id();
+        _fightWindow = fight.Id();
         _round = 0;
         _intent = Intent::Attack;
     }
     const Move& move = CurrentMove();
     const bool attacking = _intent == Intent::Attack;
-    for (const GameWindow::ZoneButton& zone : attacking ? fight->attackZones : fight->blockZones) {
+    for (const GameWindow::ZoneButton& zone : attacking ? fight.attackZones : fight.blockZones) {
         if (zone.punchZone == (attacking ? move.attack : move.guard) && zone.button &&
             TryPress(world, *zone.button)) {
             if (attacking) {
@@ -81,16 +75,12 @@ void ScriptedPlayer::LookAtFight(Engine::World& world) {
     }
 }
 
-void ScriptedPlayer::LookAtResult(Engine::World& world) {
-    FightResultWindow* result = ShownWindow<FightResultWindow>();
-    if (result == nullptr) {
-        return;
-    }
-    if (result->Id() != _resultWindow) {
-        _resultWindow = result->Id();
+void ScriptedPlayer::LookAtResult(Engine::World& world, const FightResultWindow& result) {
+    if (result.Id() != _resultWindow) {
+        _resultWindow = result.Id();
         ++_resultsSeen;
     }
-    for (const auto& button : {result->winContinueButton, result->looseContinueButton}) {
+    for (const auto& button : {result.winContinueButton, result.looseContinueButton}) {
         if (button && TryPress(world, *button)) {
             return;
         }

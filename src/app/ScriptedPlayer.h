@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "app/HostOptions.h"
+#include "app/ShownWindow.h"
+#include "game/screens/FightResultWindow.h"
+#include "game/screens/GameWindow.h"
+#include "game/screens/LicenseWindow.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerScript.h"
 
@@ -35,11 +39,12 @@ public:
 private:
     bool TryPress(Engine::World& world, const Engine::UI::Selectable& control);
     const Move& CurrentMove() const;
-    void LookAtLicense(Engine::World& world);
-    void LookAtFight(Engine::World& world);
-    void LookAtResult(Engine::World& world);
+    void LookAtLicense(Engine::World& world, LicenseWindow& license);
+    void LookAtFight(Engine::World& world, const GameWindow& fight);
+    void LookAtResult(Engine::World& world, const FightResultWindow& result);
 
     std::vector<Move> _moves;
+    ShownWindows<FightResultWindow, LicenseWindow, GameWindow> _screen;
     Engine::UI::PointerScript _pointer;
     // What the player is about to do next in the current fight.
     enum class Intent { Attack, Guard } _intent = Intent::Attack;

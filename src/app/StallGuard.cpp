@@ -26,31 +26,65 @@ std::string StateOf(const Engine::Component* component) {
 
 }  // namespace
 
+StallGuard::StallGuard(Engine::World& world)
+    : _world(world), _loaded(world.onSceneLoaded.Subscribe([this](int) { ++_loads; })) {}
+
+StallGuard::~StallGuard() {
+    _world.onSceneLoaded.Unsubscribe(_loaded);
+}
+
+GameController* StallGuard::Controller(Engine::World& world) {
+    // The controller is part of the scene as built: a scene without one (the gallery) is not
+    // searched again until the next load.
+    if (_controllerLoad != _loads) {
+        _controllerLoad = _loads;
+        _controller = world.FindAnyComponent<GameController>();
+    }
+    return _controller.Get();
+}
+
 StallGuard::Moment StallGuard::Now(Engine::World& world) {
     Moment moment;
-    if (const BaseModule::Windows::Window* window = ShownWindow<BaseModule::Windows::Window>()) {
+    if (const BaseModule::Windows::Window* window = std::get<0>(_screen.Look())) {
         moment.window = window->Id();
     }
-    if (const auto controller = world.FindAnyComponent<GameController>()) {
+    if (const GameController* controller = Controller(world)) {
         moment.phase = controller->ActivePhase();
         moment.round = controller->RoundNumber();
     }
     return moment;
 }
 
+void StallGuard::Restart(double now) {
+    _quietSince = now;
+    _nextLook = now + LookEverySeconds;
+    _told = false;
+}
+
 std::string StallGuard::AfterFrame(Engine::World& world) {
     const double now = world.GetTime().time;
     const Moment moment = Now(world);
-    if (moment != _last || PlayerCanAct(world)) {
+    if (moment != _last) {
         _last = moment;
-        _quietSince = now;
+        Restart(now);
         return {};
     }
-    if (now - _quietSince <= QuietSecondsAtMost) {
+    if (now >= _nextLook) {
+        _nextLook = now + LookEverySeconds;
+        if (PlayerCanAct(world)) {
+            Restart(now);
+            return {};
+        }
+    }
+    if (_told || now - _quietSince <= QuietSecondsAtMost) {
         return {};
     }
-    // Once only: the next frames start a new stretch.
-    _quietSince = now;
+    // The last look may be a second old: one more before saying so.
+    if (PlayerCanAct(world)) {
+        Restart(now);
+        return {};
+    }
+    _told = true;
     return Describe(world, moment);
 }
 
@@ -61,7 +95,7 @@ std::string StallGuard::Describe(Engine::World& world, const Moment& moment) {
     const BaseModule::Windows::Window* window = ShownWindow<BaseModule::Windows::Window>();
     text +=
         window != nullptr ? " (window " + window->Owner().Name() : std::string(" (no window shown");
-    const GameController* controller = world.FindAnyComponent<GameController>().Get();
+    const GameController* controller = Controller(world);
     if (controller != nullptr) {
         text += ", phase " + std::string(ToString(moment.phase)) + " of round " +
                 std::to_string(moment.round);

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
+#include <filesystem>
 #include <thread>
 
-#include "app/FirstFocus.h"
-#include "app/GalleryTour.h"
+#include "app/FrameSource.h"
 #include "app/HostSession.h"
-#include "app/RunInput.h"
-#include "app/ScriptedPlayer.h"
-#include "app/StallGuard.h"
-#include "game/scenes/GalleryScene.h"
-#include "game/scenes/MainScene.h"
+#include "app/RunLoop.h"
 #include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/MainWindow.h"
@@ -27,112 +22,97 @@ namespace {
 // much only, so that nothing jumps through a wall or skips a phase.
 constexpr float LongestFrameSeconds = 0.1f;
 
-int FirstScene(const Options& options) {
-    return options.gallery ? GalleryScene::BuildIndex : MainScene::BuildIndex;
-}
-
-// The gallery waits for its visitor as long as they like: only the game can stall.
-std::string Stalled(StallGuard& guard, Engine::World& world, const Options& options) {
-    return options.gallery ? std::string() : guard.AfterFrame(world);
-}
-
-int PlayInWindow(const Options& options, std::ostream& trace) {
+// The window: its events each frame, real time paced as the application asks, every frame shown.
+class WindowFrames : public FrameSource {
+public:
     using Clock = std::chrono::steady_clock;
-    Engine::World world;
-    Engine::Sdl::MainWindow window({});
-    window.SyncScreen(world);
-    auto& capture = world.Service<Engine::Sdl::FrameCapture>();
-    window.Attach(capture);
-    RegisterGame(world, options, trace);
-    RunInput input(options, world);
-    input.BeforeLoad();
-    world.LoadScene(FirstScene(options));
 
-    StallGuard guard;
-    Clock::time_point frameStart = Clock::now();
-    Clock::time_point previousStart = frameStart;
-    // Once a recording has played out, the person at the window takes over.
-    while (window.PumpEvents(world, !input.Replaying() || input.ReplayDone())) {
-        const float elapsed = std::chrono::duration<float>(frameStart - previousStart).count();
-        world.Step(input.BeforeStep(std::clamp(elapsed, 0.0f, LongestFrameSeconds)));
-        if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
-            throw std::runtime_error(stalled);
-        }
-        window.SetVSync(Engine::Application::VSyncCount());
-        window.Present(capture);
+    RunKind Kind() const override { return RunKind::Window; }
+    void Attach(Engine::World& world) override {
+        _window.SyncScreen(world);
+        _capture = &world.Service<Engine::Sdl::FrameCapture>();
+        _window.Attach(*_capture);
+        _frameStart = _previousStart = Clock::now();
+    }
+    bool BeginFrame(Engine::World& world, bool personInput, bool /*lastFrame*/) override {
+        return _window.PumpEvents(world, personInput);
+    }
+    float FrameSeconds() override {
+        const float elapsed = std::chrono::duration<float>(_frameStart - _previousStart).count();
+        return std::clamp(elapsed, 0.0f, LongestFrameSeconds);
+    }
+    void EndFrame(Engine::World& world) override {
+        _window.SetVSync(Engine::Application::VSyncCount());
+        _window.Present(*_capture);
         if (world.QuitRequested()) {
-            break;
+            return;
         }
-        if (const auto next = Engine::Sdl::NextFrameStart(frameStart, Clock::now(),
+        if (const auto next = Engine::Sdl::NextFrameStart(_frameStart, Clock::now(),
                                                           Engine::Application::VSyncCount(),
                                                           Engine::Application::TargetFrameRate())) {
             std::this_thread::sleep_until(*next);
         }
-        previousStart = frameStart;
-        frameStart = Clock::now();
+        _previousStart = _frameStart;
+        _frameStart = Clock::now();
     }
-    input.Finish();
-    return 0;
-}
 
-// Plays the frames asked for offscreen and saves the last one as a picture.
-int PlayOffscreen(const Options& options, std::ostream& trace, std::ostream& errors) {
-    Engine::Sdl::OffscreenTarget target(OffscreenWidth, OffscreenHeight);
-    Engine::World world;
-    UseFixedStep(world);
-    auto& capture = world.Service<Engine::Sdl::FrameCapture>();
-    target.Attach(capture);
-    RegisterGame(world, options, trace);
-    RunInput input(options, world);
-    input.BeforeLoad();
-    world.LoadScene(FirstScene(options));
+private:
+    Engine::Sdl::MainWindow _window{{}};
+    Engine::Sdl::FrameCapture* _capture = nullptr;
+    Clock::time_point _frameStart;
+    Clock::time_point _previousStart;
+};
 
-    ScriptedPlayer player(options.moves);
-    GalleryTour tour;
-    StallGuard guard;
-    for (int frame = 0; frame < options.frames && !world.QuitRequested() && !input.ReplayDone();
-         ++frame) {
-        // Only the last frame is painted; the others need no picture.
-        capture.SetEnabled(frame + 1 == options.frames || input.LastReplayFrameNext());
-        // Headless ends on the last fight's result; here the player stops at it instead, so
-        // that the result stays on the screen.
-        if (input.Replaying()) {
-            // The recording plays in place of the scripted player and the tour.
-        } else if (options.gallery) {
-            tour.BeforeFrame(world);
-        } else if (player.ResultsSeen() < options.fights) {
-            player.BeforeFrame(world);
-        }
-        world.Step(input.BeforeStep(FixedFrameSeconds));
-        if (!input.Replaying()) {
-            GainFocusAfterFirstFrame(world);
-        }
-        if (const std::string stalled = Stalled(guard, world, options); !stalled.empty()) {
-            throw std::runtime_error(stalled);
-        }
+// Offscreen at the fixed step: only the last frame is painted, and written as a picture.
+class ScreenshotFrames : public FrameSource {
+public:
+    explicit ScreenshotFrames(std::filesystem::path file) : _file(std::move(file)) {}
+
+    RunKind Kind() const override { return RunKind::Screenshot; }
+    void Attach(Engine::World& world) override {
+        UseFixedStep(world);
+        _capture = &world.Service<Engine::Sdl::FrameCapture>();
+        _target.Attach(*_capture);
     }
-    input.Finish();
-    if (capture.Captured() == 0) {
-        // The game quit before the last frame: the picture is of the world it left.
-        capture.Capture();
+    bool BeginFrame(Engine::World& /*world*/, bool /*personInput*/, bool lastFrame) override {
+        // The others need no picture.
+        _capture->SetEnabled(lastFrame);
+        return true;
     }
-    target.Present(capture);
-    if (const std::string failure = target.SavePng(*options.screenshot); !failure.empty()) {
-        errors << "boxing: can't write the screenshot " << failure << "\n";
-        return 1;
+    float FrameSeconds() override { return FixedFrameSeconds; }
+    int Finish(Engine::World& /*world*/, std::ostream& errors) override {
+        if (_capture->Captured() == 0) {
+            // The game quit before the last frame: the picture is of the world it left.
+            _capture->Capture();
+        }
+        _target.Present(*_capture);
+        if (const std::string failure = _target.SavePng(_file); !failure.empty()) {
+            errors << "boxing: can't write the screenshot " << failure << "\n";
+            return 1;
+        }
+        return 0;
     }
-    return 0;
-}
+
+private:
+    std::filesystem::path _file;
+    Engine::Sdl::OffscreenTarget _target{OffscreenWidth, OffscreenHeight};
+    Engine::Sdl::FrameCapture* _capture = nullptr;
+};
 
 }  // namespace
 
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
-    return RunSession(options, trace, errors, [&] { return PlayInWindow(options, trace); });
+    return RunSession(options, trace, errors, [&] {
+        WindowFrames frames;
+        return Play(options, trace, errors, frames);
+    });
 }
 
 int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors) {
-    return RunSession(options, trace, errors,
-                      [&] { return PlayOffscreen(options, trace, errors); });
+    return RunSession(options, trace, errors, [&] {
+        ScreenshotFrames frames(*options.screenshot);
+        return Play(options, trace, errors, frames);
+    });
 }
 
 }  // namespace Host

@@ -7,7 +7,8 @@
 namespace Host {
 
 // Runs scene 0 in a window for a person to play, at real time, until the window is closed or the
-// game quits. Returns the process's exit code.
+// game quits; a stall is said once on `errors` and the window waits on. Returns the process's exit
+// code.
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors);
 
 // Runs scene 0 offscreen at the fixed step of 1/60 s with the scripted player at the controls, as

@@ -5,23 +5,14 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <typeinfo>
 #include <vector>
 
 #include "app/WindowEntry.h"
-#include "platform/core/FileWrite.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace Host {
 namespace {
 
 constexpr const char* ModuleName = "boxing_window.so";
-
-// What the module alone uses of the engine: a headless run never reaches these, so that without a
-// use here the linker would leave them out of the executable and the module would not load. A
-// module that needs more says which symbol in its error, and the screenshot tests fail on it.
-__attribute__((used)) const void* const KeptForTheModule[] = {
-    reinterpret_cast<const void*>(&Engine::WriteFileAtomically), &typeid(Engine::MeshRenderer)};
 
 // Beside the executable in a build tree; in an installed one, where the install put it.
 std::vector<std::filesystem::path> Candidates() {

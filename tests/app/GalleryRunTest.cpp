@@ -8,6 +8,7 @@
 #include "app/GalleryTour.h"
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/StallGuard.h"
 #include "base/pool/ObjectsPool.h"
 #include "base/tools/ui/PageScrollRect.h"
 #include "game/gallery/PoolRain.h"
@@ -128,6 +129,17 @@ TEST_F(GalleryRunTest, ThePoolPageRainsCopiesAndTakesThemAllBackWhenLeft) {
     EXPECT_FALSE(world.FindAnyComponent<Gallery::PoolRain>());
     EXPECT_GE(pool->WaitingCount(1), 10u);
     EXPECT_EQ(pool->WaitingCount(1), CopiesOf(*pool, 1));
+}
+
+TEST_F(GalleryRunTest, AVisitorWhoStaysOnAPageIsNoStall) {
+    // The pager can always be pressed, however long the visitor looks.
+    StallGuard guard(world);
+    std::string stalled;
+    for (int frame = 0; frame < 60 * 70 && stalled.empty(); ++frame) {
+        world.Step(FrameTime);
+        stalled = guard.AfterFrame(world);
+    }
+    EXPECT_EQ(stalled, "");
 }
 
 TEST(GallerySceneFileTest, ItsFilesReadCleanly) {

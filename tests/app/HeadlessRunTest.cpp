@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -244,5 +245,49 @@ TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
     EXPECT_TRUE(Has(run.stderrText, "boxing: " + recording.string() + ":2: ")) << run.stderrText;
     EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
 }
+
+struct LoadedLibrariesCase {
+    const char* name;
+    const char* arguments;
+    bool draws;
+};
+
+class LoadedLibrariesTest : public HeadlessRunTest,
+                            public ::testing::WithParamInterface<LoadedLibrariesCase> {};
+
+// The dynamic loader's own account of every library it mapped, those the window module brings
+// when it is opened too: a run that draws nothing maps none of SDL, GL or the module.
+TEST_P(LoadedLibrariesTest, OnlyARunThatDrawsMapsTheWindowModuleAndSdl) {
+    std::string arguments = GetParam().arguments;
+    if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
+        arguments.replace(folder, 8, "'" + Folder().string() + "'");
+    }
+    const std::filesystem::path log = Folder() / "loader";
+    const RunResult run =
+        Boxing(arguments, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + log.string() + "' ");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::string mapped;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+        if (entry.path().filename().string().starts_with("loader")) {
+            std::ifstream in(entry.path());
+            mapped.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    ASSERT_TRUE(Has(mapped, "file=libstdc++")) << "the loader wrote its account";
+    for (const char* library : {"boxing_window.so", "libSDL2", "libGL", "libEGL"}) {
+        EXPECT_EQ(
+            Has(mapped, std::string("file=") + library) || Has(mapped, std::string("/") + library),
+            GetParam().draws)
+            << library;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LoadedLibrariesTest,
+    ::testing::Values(LoadedLibrariesCase{"Headless", "--headless --reset", false},
+                      LoadedLibrariesCase{"Gallery", "--headless --gallery --reset", false},
+                      LoadedLibrariesCase{
+                          "Screenshot", "--screenshot {folder}/shot.png --frames 2 --reset", true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
