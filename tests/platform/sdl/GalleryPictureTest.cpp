@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
+#include "platform/math/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +35,8 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
     GalleryPictureTest() {
+        // Where the copies fall is drawn at random: a sequence that has some in view when painted.
+        Engine::Random::Shared().SetSeed(1);
         Engine::Application::Attach(world);
         world.Service<Engine::UI::Screen>().SetSize(Width, Height);
         GalleryScene::Register(world);
