@@ -19,7 +19,7 @@ namespace Statistics {
 namespace {
 
 constexpr std::string_view VisitKey = "fs_visit";
-constexpr std::int64_t SecondsBetweenVisits = 1200;
+constexpr std::int32_t SecondsBetweenVisits = 1200;
 constexpr std::string_view AppsFlyerPrefix = "ap_";
 
 Statistic::Handlers& TheHandlers() {
@@ -77,6 +77,29 @@ void ForEachReached(std::span<const Statistic::Type> types, bool emptyReachesAll
 
 constexpr std::span<const Statistic::Type> All{};
 
+// Now, as seconds since 1970-01-01 00:00:00 UTC by the clock in use, truncated toward zero, in
+// full: a double holds every second of the clock's range exactly.
+double UnixSecondsNow() {
+    const auto now = TheClock() ? TheClock()() : std::chrono::system_clock::now();
+    return std::trunc(std::chrono::duration<double>(now.time_since_epoch()).count());
+}
+
+// A visit's time as "fs_visit" holds it: the low 32 bits of the Unix seconds as a signed 32-bit
+// integer. Until 2038 that is the time itself, as the store has always held it; from then on it
+// wraps, and the visit rule compares such times modulo 2^32.
+std::int32_t VisitTimeNow() {
+    const auto seconds = static_cast<std::int64_t>(UnixSecondsNow());
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(seconds));
+}
+
+// Seconds from the visit time `earlier` to `later`, modulo 2^32 and the shorter way round: right
+// across 2038 (and 2106), and negative when the clock was set back. Times 2^31 seconds (68 years)
+// or more apart read the other way round.
+std::int32_t SecondsBetweenVisitTimes(std::int32_t earlier, std::int32_t later) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(later) -
+                                     static_cast<std::uint32_t>(earlier));
+}
+
 }  // namespace
 
 const Statistic::Handlers& Statistic::StatisticHandlers() {
@@ -92,12 +115,9 @@ void Statistic::SetHandlerFactory(HandlerFactory factory) {
 }
 
 std::int32_t Statistic::GetUnixSeconds() {
-    const auto now = TheClock() ? TheClock()() : std::chrono::system_clock::now();
-    const double seconds = std::chrono::duration<double>(now.time_since_epoch()).count();
-    // Truncated toward zero; a time outside the 32-bit range (past 2038) is held at its end
-    // instead of wrapping.
+    // A time outside the 32-bit range (past 2038) is held at its end instead of wrapping.
     const double limited =
-        std::clamp(std::trunc(seconds), double{std::numeric_limits<std::int32_t>::min()},
+        std::clamp(UnixSecondsNow(), double{std::numeric_limits<std::int32_t>::min()},
                    double{std::numeric_limits<std::int32_t>::max()});
     return static_cast<std::int32_t>(limited);
 }
@@ -153,14 +173,15 @@ void Statistic::OnApplicationFocus(bool hasFocus) {
 
 void Statistic::CountVisit() {
     if (Engine::PlayerPrefs::HasKey(VisitKey)) {
-        const std::int64_t since =
-            std::int64_t{GetUnixSeconds()} - std::int64_t{Engine::PlayerPrefs::GetInt(VisitKey)};
+        // Not yet 20 minutes, or a clock set back: the visit kept still stands.
+        const std::int32_t since =
+            SecondsBetweenVisitTimes(Engine::PlayerPrefs::GetInt(VisitKey), VisitTimeNow());
         if (since <= SecondsBetweenVisits) {
             return;
         }
     }
     SendEvent(VisitKey, Type::AppsFlyer);
-    Engine::PlayerPrefs::SetInt(VisitKey, GetUnixSeconds());
+    Engine::PlayerPrefs::SetInt(VisitKey, VisitTimeNow());
 }
 
 void Statistic::NewLevelEvent(std::int32_t level, std::span<const Type> types) {

@@ -125,8 +125,8 @@ public:
     // Every handler kept so far, in the order the events reach them.
     static const Handlers& StatisticHandlers();
 
-    // What GetUnixSeconds reads; the system clock unless a test sets its own (empty: back to the
-    // system clock).
+    // What GetUnixSeconds and the visit rule read; the system clock unless a test sets its own
+    // (empty: back to the system clock).
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static void SetClock(Clock clock);
     // How Initialize makes the handler for a value: null for a value it does not know. Tests put
@@ -142,7 +142,9 @@ protected:
 
 private:
     // A focus gain more than 20 minutes after the last counted visit (or the first ever) sends
-    // "fs_visit" to the AppsFlyer handlers and stores the time of this visit at "fs_visit".
+    // "fs_visit" to the AppsFlyer handlers and stores the time of this visit at "fs_visit". The
+    // time is stored in 32 bits as it always was and compared modulo 2^32, so that visits go on
+    // being counted after 2038, where GetUnixSeconds stands still; a clock set back counts none.
     void CountVisit();
 
     static inline std::string _appsFlyerDevKey;

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -355,6 +358,65 @@ TEST_F(StatisticVisitTest, UnixSecondsAreTruncatedTowardZero) {
     now = std::chrono::milliseconds(-1900);
     EXPECT_EQ(Statistic::GetUnixSeconds(), -1);
 }
+
+TEST_F(StatisticVisitTest, UnixSecondsHoldAtTheEndsOfTheirRange) {
+    now = std::chrono::seconds(std::int64_t{1} << 31);
+    EXPECT_EQ(Statistic::GetUnixSeconds(), std::numeric_limits<std::int32_t>::max());
+    now = std::chrono::seconds(-(std::int64_t{1} << 32));
+    EXPECT_EQ(Statistic::GetUnixSeconds(), std::numeric_limits<std::int32_t>::min());
+}
+
+// The first second that a signed 32-bit count of Unix seconds cannot hold: 2038-01-19 03:14:08.
+constexpr std::int64_t Y2038 = std::int64_t{1} << 31;
+
+struct VisitCase {
+    std::string name;
+    std::optional<std::int32_t> stored;  // "fs_visit" before the focus gain; none: never visited
+    std::int64_t now;                    // Unix seconds at the focus gain
+    bool sent;
+    std::int32_t storedAfter;
+};
+
+void PrintTo(const VisitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StatisticVisitTimeTest : public StatisticVisitTest,
+                               public ::testing::WithParamInterface<VisitCase> {};
+
+TEST_P(StatisticVisitTimeTest, AVisitCountsTwentyMinutesOnWhateverTheYear) {
+    const VisitCase& row = GetParam();
+    CreateWithAppsFlyer();
+    if (row.stored) {
+        Engine::PlayerPrefs::SetInt("fs_visit", *row.stored);
+    }
+    now = std::chrono::seconds(row.now);
+    world.SetApplicationFocus(true);
+    EXPECT_EQ(!journal->lines.empty(), row.sent);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("fs_visit"), row.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StatisticVisitTimeTest,
+    ::testing::Values(
+        // What today's files hold: the time itself.
+        VisitCase{"Before2038TwentyMinutesAndASecond", 1700000000, 1700001201, true, 1700001201},
+        VisitCase{"Before2038ExactlyTwentyMinutes", 1700000000, 1700001200, false, 1700000000},
+        // From 2038 on the low 32 bits are kept, which read as a negative integer.
+        VisitCase{"FirstEverAfter2038", std::nullopt, Y2038 + 100, true, -2147483548},
+        VisitCase{"After2038TwentyMinutesAndASecond", -2147483548, Y2038 + 1301, true, -2147482347},
+        VisitCase{"After2038ExactlyTwentyMinutes", -2147483548, Y2038 + 1300, false, -2147483548},
+        VisitCase{"AcrossTheBoundaryTwentyMinutesAndASecond", 2147483047, Y2038 + 600, true,
+                  -2147483048},
+        VisitCase{"AcrossTheBoundaryExactlyTwentyMinutes", 2147483047, Y2038 + 599, false,
+                  2147483047},
+        VisitCase{"ATodaysFileDecadesLater", 1700000000, 2524608000, true, -1770359296},
+        VisitCase{"AcrossTheWrapOf2106", -600, 2 * Y2038 + 601, true, 601},
+        VisitCase{"ClockSetBackBefore2038", 1700000000, 1699990000, false, 1700000000},
+        VisitCase{"ClockSetBackYears", 1700000000, 1000000000, false, 1700000000},
+        VisitCase{"ClockSetBackAfter2038", -2147383648, Y2038 + 50000, false, -2147383648},
+        VisitCase{"ClockSetBackAcrossTheBoundary", -2147483148, Y2038 - 700, false, -2147483148}),
+    [](const ::testing::TestParamInfo<VisitCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace Statistics

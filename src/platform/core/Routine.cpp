@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "platform/core/RoutineFailure.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
 
 namespace Engine {
+
+void Routine::promise_type::unhandled_exception() {
+    LogRoutineFailure(task->owner);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

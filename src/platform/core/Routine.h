@@ -35,6 +35,11 @@ public:
 // A delayed routine: a C++20 coroutine that the component starting it owns. The scheduler keeps the
 // outermost frame; a routine awaited from another runs inside the same task, so destroying the
 // outer frame destroys the inner one too, and neither is resumed again.
+//
+// A routine that throws, at its start or after a wait, or whose wait's condition or outside
+// operation throws, is logged as an error naming its component and object, and ends there: its
+// frame goes, and a routine that awaits it goes on as if it had returned. Nothing leaves through
+// the frame loop, so the frame and every other routine go on.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -42,7 +47,8 @@ public:
 
     struct promise_type {
         RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        // The routine that awaits this one, resumed when this one ends.
+        HandleType continuation;
 
         Routine get_return_object() { return Routine(HandleType::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -58,9 +64,8 @@ public:
             return ResumeAwaiter{};
         }
         void return_void() {}
-        // An exception leaves through the resume() of whoever resumed the routine: the frame
-        // loop's caller sees it instead of it being swallowed.
-        void unhandled_exception() { throw; }
+        // Logs the failure; the routine then ends through final_suspend as if it had returned.
+        void unhandled_exception();
 
         struct WaitAwaiter;
         WaitAwaiter await_transform(WaitForSeconds wait);

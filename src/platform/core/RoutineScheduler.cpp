@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/RoutineFailure.h"
 #include "platform/core/Time.h"
 
 namespace Engine {
@@ -100,10 +101,8 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
                 ready = endOfFrame && _time->frameCount >= task.wakeFrame;
                 break;
             case RoutineTask::Wait::Until:
-                ready = !endOfFrame && task.condition && task.condition();
-                break;
             case RoutineTask::Wait::Operation:
-                ready = !endOfFrame && task.operation->IsDone();
+                ready = !endOfFrame && OutsideWaitIsOver(task);
                 break;
         }
         if (ready) {
@@ -114,6 +113,36 @@ void RoutineScheduler::ResumeWhere(bool endOfFrame) {
         _iterating = false;
         Compact();
     }
+}
+
+// A condition or an outside operation is the routine's own code run from here, so what it throws
+// ends the routine, as an exception in the routine's body does, and reads as not over.
+bool RoutineScheduler::OutsideWaitIsOver(RoutineTask& task) {
+    try {
+        return task.wait == RoutineTask::Wait::Until ? task.condition && task.condition()
+                                                     : task.operation->IsDone();
+    } catch (...) {
+        LogRoutineFailure(task.owner);
+    }
+    // Out of the handler, so that the routine that goes on does not run inside it.
+    EndFailedWait(task);
+    return false;
+}
+
+// The waiting routine failed outside its frame, in what it waits for: it ends as one that threw
+// in its body does. The routine that awaits it goes on at once, and that one's Routine takes the
+// failed frame with it; a routine that nothing awaits is stopped.
+void RoutineScheduler::EndFailedWait(RoutineTask& task) {
+    task.condition = {};
+    task.operation = nullptr;
+    const Routine::HandleType awaiting = task.leaf.promise().continuation;
+    if (!awaiting) {
+        task.stopped = true;
+        task.top.Reset();
+        return;
+    }
+    task.leaf = awaiting;
+    Run(task);
 }
 
 void RoutineScheduler::Compact() {

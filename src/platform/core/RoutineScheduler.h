@@ -19,7 +19,8 @@ struct RoutineTask {
     enum class Wait { Seconds, NextFrame, EndOfFrame, Until, Operation };
 
     Routine top;
-    std::coroutine_handle<> leaf;
+    Routine::HandleType leaf;
+    // The id of the component that started the routine.
     ObjectId owner;
     Wait wait = Wait::NextFrame;
     double wakeTime = 0.0;
@@ -60,6 +61,8 @@ public:
 private:
     void Run(RoutineTask& task);
     void ResumeWhere(bool endOfFrame);
+    bool OutsideWaitIsOver(RoutineTask& task);
+    void EndFailedWait(RoutineTask& task);
     void Compact();
 
     const Time* _time;

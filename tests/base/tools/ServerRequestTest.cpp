@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/RequestSalt.h"
 #include "base/tools/Md5Text.h"
 #include "base/tools/ServerRequest.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/web/WebRequestService.h"
@@ -409,6 +411,24 @@ TEST_F(ServerRequestTest, AbsentCallbacksAreSkipped) {
     caller.StartRoutine(ServerRequest::Post(closed, {}, nullptr, nullptr));
     EXPECT_TRUE(StepUntil(world, [&] { return world.Routines().ActiveCount() == 0; }));
     EXPECT_EQ(server.ReceivedCount(), 1u);
+}
+
+TEST_F(ServerRequestTest, ACallbackThatThrowsIsLoggedAndTheNextRequestIsStillAnswered) {
+    Engine::LogCapture log;
+    const auto refuse = [](const std::string& text) -> void {
+        throw std::runtime_error("cannot use " + text);
+    };
+    caller.StartRoutine(ServerRequest::Get(server.Url("/echo/first"), refuse, caller.OnError()));
+    caller.StartRoutine(
+        ServerRequest::Post(server.Url("/echo/second"), {}, caller.OnSuccess(), caller.OnError()));
+    EXPECT_TRUE(StepUntil(world, [&] { return world.Routines().ActiveCount() == 0; }));
+    EXPECT_EQ(caller.successes, std::vector<std::string>{"answer second"});
+    EXPECT_TRUE(caller.errors.empty());
+    EXPECT_EQ(log.Lines(),
+              (std::vector<Engine::LogLine>{
+                  {Engine::LogLevel::Error,
+                   "BaseModule::Tools::(anonymous namespace)::Caller on 'caller': a routine failed "
+                   "and was stopped: std::runtime_error: cannot use answer first"}}));
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "platform/core/RoutineFailure.h"
+
+#include <cxxabi.h>
+
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SlotTable.h"
+#include "platform/core/TypeName.h"
+
+namespace Engine {
+namespace {
+
+std::string PathOfNames(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* at = object.ParentObject(); at != nullptr; at = at->ParentObject()) {
+        path = at->Name() + "/" + path;
+    }
+    return path;
+}
+
+// A routine may destroy its own component and fail after that.
+std::string DescribeOwner(ObjectId owner) {
+    const Component* component = SlotTable<Component>::Instance().Resolve(owner);
+    if (component == nullptr) {
+        return "A destroyed component";
+    }
+    return ReadableTypeName(typeid(*component)) + " on " +
+           Quoted(PathOfNames(component->Owner()), 160);
+}
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return ReadableTypeName(typeid(error)) + ": " + error.what();
+    } catch (...) {
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        return "an exception of type " + (type != nullptr ? ReadableTypeName(*type) : "unknown");
+    }
+}
+
+}  // namespace
+
+void LogRoutineFailure(ObjectId owner) {
+    Log::Error(DescribeOwner(owner) +
+               ": a routine failed and was stopped: " + DescribeCurrentException());
+}
+
+}  // namespace Engine
