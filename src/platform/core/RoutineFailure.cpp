@@ -16,14 +16,6 @@
 namespace Engine {
 namespace {
 
-std::string PathOfNames(const SceneObject& object) {
-    std::string path = object.Name();
-    for (const SceneObject* at = object.ParentObject(); at != nullptr; at = at->ParentObject()) {
-        path = at->Name() + "/" + path;
-    }
-    return path;
-}
-
 // A routine may destroy its own component and fail after that.
 std::string DescribeOwner(ObjectId owner) {
     const Component* component = SlotTable<Component>::Instance().Resolve(owner);
@@ -31,7 +23,7 @@ std::string DescribeOwner(ObjectId owner) {
         return "A destroyed component";
     }
     return ReadableTypeName(typeid(*component)) + " on " +
-           Quoted(PathOfNames(component->Owner()), 160);
+           Quoted(component->Owner().PathOfNames(), 160);
 }
 
 std::string DescribeCurrentException() {

@@ -24,6 +24,14 @@ Handle<SceneObject> SceneObject::Parent() const {
     return _parent != nullptr ? _parent->Self() : Handle<SceneObject>();
 }
 
+std::string SceneObject::PathOfNames(const SceneObject* top) const {
+    std::string path;
+    for (const SceneObject* at = this; at != nullptr && at != top; at = at->ParentObject()) {
+        path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    }
+    return path;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) {
         return;

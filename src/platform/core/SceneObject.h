@@ -34,6 +34,9 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // The names from the top of the tree down to this object, joined by "/" ("Ring/Pers1_ragdoll"):
+    // how logs and errors tell apart objects of one name. With `top`, only the names below it.
+    std::string PathOfNames(const SceneObject* top = nullptr) const;
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -48,11 +48,7 @@ std::string CheckedScene::FileOf(const SceneObject& object) const {
 }
 
 std::string CheckedScene::Where(const SceneObject& object) const {
-    std::string path;
-    for (const SceneObject* at = &object; at != nullptr && at != _holder; at = at->ParentObject()) {
-        path = path.empty() ? at->Name() : at->Name() + "/" + path;
-    }
-    return FileOf(object) + ": " + path;
+    return FileOf(object) + ": " + object.PathOfNames(_holder);
 }
 
 std::vector<std::string> CheckComponents(const CheckedScene& scene) {

@@ -6,17 +6,6 @@
 #include "platform/core/World.h"
 
 namespace Engine {
-namespace {
-
-std::string PathBelow(const SceneObject& target, const SceneObject* root) {
-    std::string path;
-    for (const SceneObject* at = &target; at != nullptr && at != root; at = at->ParentObject()) {
-        path = path.empty() ? at->Name() : at->Name() + "/" + path;
-    }
-    return path;
-}
-
-}  // namespace
 
 void SceneWriteContext::WriteReference(const SceneObject* target) {
     if (target == nullptr) {
@@ -38,17 +27,17 @@ void SceneWriteContext::WriteReference(const SceneObject* target) {
             _text.String(key);
             if (top != target) {
                 _text.Name("path");
-                _text.String(PathBelow(*target, top));
+                _text.String(target->PathOfNames(top));
             }
             _text.EndObject();
             return;
         }
     }
     if (_root != nullptr && target->IsDescendantOf(*_root)) {
-        _text.String(PathBelow(*target, _root));
+        _text.String(target->PathOfNames(_root));
         return;
     }
-    _text.String(PathBelow(*target, nullptr));
+    _text.String(target->PathOfNames());
 }
 
 }  // namespace Engine

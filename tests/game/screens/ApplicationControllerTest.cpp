@@ -57,7 +57,7 @@ protected:
         Engine::Application::Attach(*world);
         world->Service<Engine::UI::Screen>().SetSize(720, 1280);
         world->RegisterScene(MainScene::BuildIndex, [text](Engine::World& w) {
-            RegisterGameComponents();
+            FillComponentRegistry();
             EXPECT_EQ(Engine::ReadSceneText(w, text, MainScene::File), std::vector<std::string>{});
         });
         world->LoadScene(MainScene::BuildIndex);
