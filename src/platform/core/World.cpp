@@ -4,6 +4,7 @@
 
 #include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
+#include "platform/core/TreeOrder.h"
 
 namespace Engine {
 namespace {
@@ -164,6 +165,7 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
         std::unique_ptr<Component> cloned = component->Clone();
         cloned->_enabled = component->_enabled;
         cloned->_owner = copy.get();
+        _componentIndex.Add(*cloned);
         map.AddComponent(component->Id(), cloned->Id());
         copies.push_back(cloned.get());
         copy->_components.push_back(std::move(cloned));
@@ -177,6 +179,43 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
         copy->_children.push_back(std::move(childCopy));
     }
     return copy;
+}
+
+int World::LoadedSceneRank(const SceneObject& object) const {
+    if (object._scene == _activeScene.get()) {
+        return 0;
+    }
+    return object._scene == _keepAlive.get() ? 1 : -1;
+}
+
+bool World::ActiveAlongParents(const SceneObject& object) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->_parent) {
+        if (!at->_activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether `a` comes first walking the loaded scenes depth first, an object's components in
+// their order before its children. Both are in a loaded scene.
+bool World::ComesBefore(const Component& a, const Component& b) {
+    const SceneObject& ownerA = *a._owner;
+    const SceneObject& ownerB = *b._owner;
+    if (&ownerA == &ownerB) {
+        for (const auto& component : ownerA._components) {
+            if (component.get() == &a || component.get() == &b) {
+                return component.get() == &a;
+            }
+        }
+        return false;
+    }
+    const World& world = *ownerA._world;
+    if (const int rankA = world.LoadedSceneRank(ownerA), rankB = world.LoadedSceneRank(ownerB);
+        rankA != rankB) {
+        return rankA < rankB;
+    }
+    return ComesBeforeInTree(ownerA, ownerB);
 }
 
 void World::AddRoot(Scene& scene, std::unique_ptr<SceneObject> object) {
