@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KindTwin.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ class AbstractBase : public Component {};
 class BelowAbstract : public ComponentOf<BelowAbstract, AbstractBase> {};
 class WithoutOwnKind : public BelowTop {};
 class Unrelated : public ComponentOf<Unrelated> {};
+class Twin : public ComponentOf<Twin> {};
 
 template <class T>
 std::vector<bool> CastsOfEach(const std::vector<Component*>& components) {
@@ -49,6 +51,17 @@ TEST(ComponentCastTest, AgreesWithDynamicCastForEveryPairOfClasses) {
     EXPECT_EQ(object.GetComponent<BelowTop>().Get(), components[1]);
     EXPECT_EQ(object.GetComponent<WithoutOwnKind>().Get(), components[3]);
     EXPECT_EQ(object.GetComponent<AbstractBase>().Get(), components[2]);
+}
+
+TEST(ComponentCastTest, ClassesThatShareAKindAreStillToldApart) {
+    ASSERT_EQ(TwinKindFromAnotherFile(), ComponentKind<Twin>());
+    World world;
+    SceneObject& object = world.CreateObject("object");
+    Component& theirs = AddTwinFromAnotherFile(object);
+    Twin& ours = object.AddComponent<Twin>();
+    EXPECT_EQ(ComponentCast<Twin>(&theirs), nullptr);
+    EXPECT_EQ(object.GetComponent<Twin>().Get(), &ours);
+    EXPECT_EQ(world.FindAnyComponent<Twin>().Get(), &ours);
 }
 
 }  // namespace

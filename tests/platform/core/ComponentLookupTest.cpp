@@ -250,5 +250,68 @@ TEST(ComponentLookupTest, AgreesWithAWalkOfTheTreesAfterEveryOperation) {
     Log::SetSink(previous);
 }
 
+// Looks for a Base while it is being destroyed itself: it must find the other one.
+class DestroyProbe : public ComponentOf<DestroyProbe, Base> {
+public:
+    Base* foundOnDisable = nullptr;
+    Base* foundOnDestroy = nullptr;
+    Base** reportTo = nullptr;
+
+protected:
+    void OnDisable() override { foundOnDisable = GetWorld().FindAnyComponent<Base>().Get(); }
+    void OnDestroy() override {
+        foundOnDestroy = GetWorld().FindAnyComponent<Base>().Get();
+        if (reportTo != nullptr) {
+            reportTo[0] = foundOnDisable;
+            reportTo[1] = foundOnDestroy;
+        }
+    }
+};
+
+struct DestroyCase {
+    const char* name;
+    std::function<void(World&, DestroyProbe&)> destroy;
+};
+
+TEST(ComponentLookupTest, AComponentBeingDestroyedIsNotFoundFromItsOwnDestroySteps) {
+    const std::vector<DestroyCase> cases{
+        {"component at once", [](World& w, DestroyProbe& p) { w.DestroyImmediate(p); }},
+        {"object at once", [](World& w, DestroyProbe& p) { w.DestroyImmediate(p.Owner()); }},
+        {"component at the end of the frame",
+         [](World& w, DestroyProbe& p) {
+             w.Destroy(p);
+             w.Step(1.0f / 60);
+         }},
+        {"object at the end of the frame",
+         [](World& w, DestroyProbe& p) {
+             w.Destroy(p.Owner());
+             w.Step(1.0f / 60);
+         }},
+        {"its parent at once",
+         [](World& w, DestroyProbe& p) { w.DestroyImmediate(*p.Owner().ParentObject()); }},
+        {"a scene load", [](World& w, DestroyProbe&) { w.LoadScene(0); }},
+    };
+    for (const DestroyCase& destroyCase : cases) {
+        SCOPED_TRACE(destroyCase.name);
+        World world;
+        DestroyProbe* probe = nullptr;
+        world.RegisterScene(0, [&probe](World& w) {
+            SceneObject& parent = w.CreateObject("parent");
+            probe = &w.CreateObject("probe", &parent).AddComponent<DestroyProbe>();
+        });
+        world.LoadScene(0);
+        SceneObject& survivor = world.CreateObject("survivor");
+        Base& other = survivor.AddComponent<Base>();
+        world.DontDestroyOnLoad(survivor);
+        // Before it goes, the probe is the first.
+        ASSERT_EQ(world.FindAnyComponent<Base>().Get(), probe);
+        Base* found[2] = {nullptr, nullptr};
+        probe->reportTo = found;
+        destroyCase.destroy(world, *probe);
+        EXPECT_EQ(found[0], &other) << "from OnDisable";
+        EXPECT_EQ(found[1], &other) << "from OnDestroy";
+    }
+}
+
 }  // namespace
 }  // namespace Engine
