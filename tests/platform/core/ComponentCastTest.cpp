@@ -53,15 +53,20 @@ TEST(ComponentCastTest, AgreesWithDynamicCastForEveryPairOfClasses) {
     EXPECT_EQ(object.GetComponent<AbstractBase>().Get(), components[2]);
 }
 
-TEST(ComponentCastTest, ClassesThatShareAKindAreStillToldApart) {
+// Two classes of one name in anonymous namespaces of two files share a kind. A cast then says
+// what RTTI says: with GCC they are two classes; clang's type names for them carry no mark of
+// being file-local, so libstdc++ compares the names and takes them for one, dynamic_cast too.
+TEST(ComponentCastTest, ClassesThatShareAKindAreToldApartAsRttiTellsThem) {
     ASSERT_EQ(TwinKindFromAnotherFile(), ComponentKind<Twin>());
     World world;
     SceneObject& object = world.CreateObject("object");
     Component& theirs = AddTwinFromAnotherFile(object);
     Twin& ours = object.AddComponent<Twin>();
-    EXPECT_EQ(ComponentCast<Twin>(&theirs), nullptr);
-    EXPECT_EQ(object.GetComponent<Twin>().Get(), &ours);
-    EXPECT_EQ(world.FindAnyComponent<Twin>().Get(), &ours);
+    Twin* const asRtti = dynamic_cast<Twin*>(&theirs);
+    Twin* const first = asRtti != nullptr ? asRtti : &ours;
+    EXPECT_EQ(ComponentCast<Twin>(&theirs), asRtti);
+    EXPECT_EQ(object.GetComponent<Twin>().Get(), first);
+    EXPECT_EQ(world.FindAnyComponent<Twin>().Get(), first);
 }
 
 }  // namespace
