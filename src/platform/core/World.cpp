@@ -324,11 +324,13 @@ void World::AwakeComponent(Component& component) {
     }
     component._startQueued = true;
     _pendingStart.emplace_back(&component);
+    _pendingStartMayRun = true;
     component.Awake();
 }
 
 void World::EnableComponent(Component& component) {
     component._enableCalled = true;
+    _pendingStartMayRun = true;
     component.OnEnable();
 }
 
@@ -443,6 +445,10 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::RunPendingStarts() {
+    if (!_pendingStartMayRun) {
+        return;
+    }
+    _pendingStartMayRun = false;
     _startingNow.clear();
     std::swap(_startingNow, _pendingStart);
     for (const Handle<Component>& handle : _startingNow) {
@@ -464,7 +470,10 @@ void World::UpdateAll(bool late) {
     std::vector<Component*>& walked = late ? _lateUpdating : _updating;
     for (std::size_t i = 0; i < walked.size(); ++i) {
         Component* component = walked[i];
-        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
+        // IsActiveAndEnabled, written out for the walk every frame makes; a walked component
+        // has an owner.
+        if (component == nullptr || !component->_started || !component->_enabled ||
+            component->_destroying || !component->_owner->_activeInHierarchy) {
             continue;
         }
         if (late) {

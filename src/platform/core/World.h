@@ -176,6 +176,10 @@ private:
     bool _updatingHasHoles = false;
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Handle<Component>> _startingNow;
+    // Whether a component joined the queue or was enabled since the queue was last gone through.
+    // A waiting component can only start once it is enabled, so until then, the frames need not
+    // look at the queue: it mostly holds components of inactive objects waiting for a long time.
+    bool _pendingStartMayRun = false;
     std::vector<Handle<SceneObject>> _destroyObjects;
     std::vector<Handle<Component>> _destroyComponents;
 
