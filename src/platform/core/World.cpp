@@ -199,7 +199,7 @@ bool World::ActiveAlongParents(const SceneObject& object) {
 
 // Whether `a` comes first walking the loaded scenes depth first, an object's components in
 // their order before its children. Both are in a loaded scene.
-bool World::ComesBefore(const Component& a, const Component& b) {
+bool World::ComesBefore(const Component& a, const Component& b) const {
     const SceneObject& ownerA = *a._owner;
     const SceneObject& ownerB = *b._owner;
     if (&ownerA == &ownerB) {
@@ -210,8 +210,7 @@ bool World::ComesBefore(const Component& a, const Component& b) {
         }
         return false;
     }
-    const World& world = *ownerA._world;
-    if (const int rankA = world.LoadedSceneRank(ownerA), rankB = world.LoadedSceneRank(ownerB);
+    if (const int rankA = LoadedSceneRank(ownerA), rankB = LoadedSceneRank(ownerB);
         rankA != rankB) {
         return rankA < rankB;
     }

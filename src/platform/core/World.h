@@ -140,9 +140,7 @@ private:
     // in a scene): the order in which the lookups go through them.
     int LoadedSceneRank(const SceneObject& object) const;
     static bool ActiveAlongParents(const SceneObject& object);
-    static bool ComesBefore(const Component& a, const Component& b);
-    template <class T, class Accept>
-    static T* FirstInSubtree(const SceneObject& object, bool includeInactive, Accept& accept);
+    bool ComesBefore(const Component& a, const Component& b) const;
 
     void RunPendingStarts();
     void UpdateAll(bool late);
@@ -156,6 +154,8 @@ private:
     std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
 
     std::map<int, SceneBuilder> _builders;
+    // Before the scenes, so that it outlives every component they hold.
+    ComponentIndex _componentIndex;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _keepAlive;
     std::unique_ptr<Scene> _templates;
@@ -184,7 +184,6 @@ private:
     std::vector<Handle<Component>> _destroyComponents;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
-    ComponentIndex _componentIndex;
 };
 
 template <class T, class Accept>
@@ -206,32 +205,13 @@ T* World::FindFirstComponent(bool includeInactive, Accept accept) const {
     } else {
         for (const Scene* scene : {_activeScene.get(), _keepAlive.get()}) {
             for (const auto& root : scene->_roots) {
-                if (T* found = FirstInSubtree<T>(*root, includeInactive, accept)) {
+                if (T* found = root->FirstInChildren<T>(includeInactive, accept)) {
                     return found;
                 }
             }
         }
         return nullptr;
     }
-}
-
-template <class T, class Accept>
-T* World::FirstInSubtree(const SceneObject& object, bool includeInactive, Accept& accept) {
-    if (!includeInactive && !object._activeSelf) {
-        return nullptr;
-    }
-    for (const auto& component : object._components) {
-        if (T* typed = ComponentCast<T>(component.get());
-            typed != nullptr && !component->_destroying && accept(*typed)) {
-            return typed;
-        }
-    }
-    for (const auto& child : object._children) {
-        if (T* found = FirstInSubtree<T>(*child, includeInactive, accept)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace Engine
