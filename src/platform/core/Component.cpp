@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SlotTable.h"
@@ -13,6 +14,7 @@ Component::~Component() {
     if (_liveIndex >= 0 && _owner != nullptr) {
         _owner->GetWorld().RemoveFromLive(*this);
     }
+    ComponentIndex::Remove(*this);
     SlotTable<Component>::Instance().Remove(_id);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/ComponentKind.h"
 #include "platform/core/FieldCopy.h"
@@ -88,13 +89,17 @@ private:
     };
     // Which per-frame steps the component's class overrides; ComponentOf answers from the type.
     virtual FrameSteps DeclaredFrameSteps() const = 0;
-    // False only when the component is certainly no class whose kind is `kind` (see
-    // ComponentCast.h); ComponentOf adds each class of the chain it is written for.
-    virtual bool MayBeKind(std::uint64_t /*kind*/) const { return false; }
+    // The first link of the component's kind chain (see ComponentKind.h), null for a class with
+    // no ComponentOf or ComponentBaseOf above it, which answer with the chain of their class.
+    virtual const ComponentKindLink* KindChain() const { return nullptr; }
+    static const ComponentKindLink* ClassKindChain() { return nullptr; }
     template <class, class>
     friend class ComponentOf;
+    template <class, class>
+    friend class ComponentBaseOf;
     template <class T>
     friend T* ComponentCast(Component* component);
+    friend class ComponentIndex;
 
     ObjectId _id;
     SceneObject* _owner = nullptr;
@@ -107,6 +112,9 @@ private:
     std::int32_t _liveIndex = -1;
     std::int32_t _updateIndex = -1;
     std::int32_t _lateUpdateIndex = -1;
+    // The list of the world's component index that holds this one, and where in it.
+    std::vector<Component*>* _indexMembers = nullptr;
+    std::size_t _indexPosition = 0;
 };
 
 // Whether C, or a class between it and Component, overrides Update or LateUpdate. Taking the
@@ -120,11 +128,11 @@ struct FrameStepProbe : C {
         !std::is_same_v<decltype(&FrameStepProbe::LateUpdate), void (Component::*)()>;
 };
 
-// Every component derives through this (`class Bear : public ComponentOf<Bear>`, or
-// `ComponentOf<GameWindow, Window>` below another component): it gives the component its copying
-// and re-pointing from the component's field list (see Fields.h for how to declare one).
+// An abstract component class with a kind of its own (`class Graphic : public
+// ComponentBaseOf<Graphic>`), so that looking it up among an object's components takes the
+// integer compares of ComponentCast instead of RTTI's walk. Concrete classes use ComponentOf.
 template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+class ComponentBaseOf : public Base {
 public:
     using FieldParent = Base;
     // Says that Derived has a kind of its own, which ComponentCast tests with integer compares.
@@ -132,6 +140,24 @@ public:
 
 protected:
     using Base::Base;
+
+    // Protected, not private, so that a class written below this one continues the chain.
+    static const ComponentKindLink* ClassKindChain() {
+        static const ComponentKindLink link{ComponentKind<Derived>(), &typeid(Derived),
+                                            Base::ClassKindChain()};
+        return &link;
+    }
+    const ComponentKindLink* KindChain() const override { return ClassKindChain(); }
+};
+
+// Every component derives through this (`class Bear : public ComponentOf<Bear>`, or
+// `ComponentOf<GameWindow, Window>` below another component): it gives the component its copying
+// and re-pointing from the component's field list (see Fields.h for how to declare one), and a
+// kind of its own.
+template <class Derived, class Base = Component>
+class ComponentOf : public ComponentBaseOf<Derived, Base> {
+protected:
+    using ComponentBaseOf<Derived, Base>::ComponentBaseOf;
     std::unique_ptr<Component> Clone() const override {
         auto copy = std::make_unique<Derived>();
         CopyFields(*copy, static_cast<const Derived&>(*this));
@@ -140,11 +166,6 @@ protected:
     void RepointHandles(const CloneMap& map) override {
         HandleRepointer repointer(map);
         VisitFields(static_cast<Derived&>(*this), repointer);
-    }
-
-    // Protected, not private, so that a ComponentOf written below this one continues the chain.
-    bool MayBeKind(std::uint64_t kind) const override {
-        return kind == ComponentKind<Derived>() || Base::MayBeKind(kind);
     }
 
 private:

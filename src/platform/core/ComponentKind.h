@@ -9,7 +9,7 @@ namespace Engine {
 // A number for a component class that is the same in the executable and in every module it
 // loads, since it follows from the class's name and not from where some symbol happens to live.
 // Two classes may share one (classes of the same name in different anonymous namespaces, or a
-// hash collision), so a match is only ever a hint that a real cast then confirms.
+// hash collision), so a match is only ever a hint that the class's type then confirms.
 template <class T>
 std::uint64_t ComponentKind() {
     static const std::uint64_t kind = [] {
@@ -22,5 +22,15 @@ std::uint64_t ComponentKind() {
     }();
     return kind;
 }
+
+// One class of a component's kind chain: the classes written as ComponentOf<X, ...> or
+// ComponentBaseOf<X, ...> that the component is, its own first, each linked to the one it derives
+// from. The kind turns other classes away with an integer compare; the type tells a true match from
+// a shared kind.
+struct ComponentKindLink {
+    std::uint64_t kind;
+    const std::type_info* type;
+    const ComponentKindLink* up;
+};
 
 }  // namespace Engine

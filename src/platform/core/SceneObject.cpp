@@ -125,6 +125,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached._owner = this;
     _components.push_back(std::move(component));
+    _world->_componentIndex.Add(attached);
     _world->ComponentAttached(attached);
 }
 

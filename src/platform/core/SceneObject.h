@@ -105,18 +105,28 @@ public:
     // skipped with their subtrees.
     template <class T>
     Handle<T> GetComponentInChildren(bool includeInactive = false) const {
+        auto any = [](const T&) { return true; };
+        return Handle<T>(FirstInChildren<T>(includeInactive, any));
+    }
+
+    // The same walk, the first that `accept(const T&)` takes as well.
+    template <class T, class Accept>
+    T* FirstInChildren(bool includeInactive, Accept& accept) const {
         if (!includeInactive && !_activeSelf) {
-            return {};
+            return nullptr;
         }
-        if (Handle<T> own = GetComponent<T>()) {
-            return own;
+        for (const auto& component : _components) {
+            if (T* typed = ComponentCast<T>(component.get());
+                typed != nullptr && !component->_destroying && accept(*typed)) {
+                return typed;
+            }
         }
         for (const auto& child : _children) {
-            if (Handle<T> found = child->GetComponentInChildren<T>(includeInactive)) {
+            if (T* found = child->FirstInChildren<T>(includeInactive, accept)) {
                 return found;
             }
         }
-        return {};
+        return nullptr;
     }
 
     template <class T>

@@ -12,12 +12,14 @@ namespace Engine {
 template <class T>
 class SlotTable {
 public:
-    static SlotTable& Instance() {
-        static SlotTable table;
-        return table;
-    }
+    // Constant-initialised rather than made on first use: every handle that is followed asks for
+    // the table, and a function-local static would make each of those calls test a guard first.
+    static SlotTable& Instance() { return _instance; }
 
     ObjectId Add(T* object) {
+        if (_slots.empty()) {
+            _slots.push_back({});  // slot 0 stands for "no object"
+        }
         std::uint32_t index;
         if (!_free.empty()) {
             index = _free.back();
@@ -54,10 +56,15 @@ private:
         std::uint32_t generation = 1;
     };
 
-    SlotTable() { _slots.push_back({}); }  // slot 0 stands for "no object"
+    constexpr SlotTable() = default;
+
+    static SlotTable _instance;
 
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _free;
 };
+
+template <class T>
+constinit SlotTable<T> SlotTable<T>::_instance{};
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "platform/core/CloneMap.h"
 #include "platform/core/Log.h"
+#include "platform/core/TreeOrder.h"
 
 namespace Engine {
 namespace {
@@ -164,6 +165,7 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
         std::unique_ptr<Component> cloned = component->Clone();
         cloned->_enabled = component->_enabled;
         cloned->_owner = copy.get();
+        _componentIndex.Add(*cloned);
         map.AddComponent(component->Id(), cloned->Id());
         copies.push_back(cloned.get());
         copy->_components.push_back(std::move(cloned));
@@ -177,6 +179,42 @@ std::unique_ptr<SceneObject> World::Copy(const SceneObject& original, CloneMap& 
         copy->_children.push_back(std::move(childCopy));
     }
     return copy;
+}
+
+int World::LoadedSceneRank(const SceneObject& object) const {
+    if (object._scene == _activeScene.get()) {
+        return 0;
+    }
+    return object._scene == _keepAlive.get() ? 1 : -1;
+}
+
+bool World::ActiveAlongParents(const SceneObject& object) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->_parent) {
+        if (!at->_activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether `a` comes first walking the loaded scenes depth first, an object's components in
+// their order before its children. Both are in a loaded scene.
+bool World::ComesBefore(const Component& a, const Component& b) const {
+    const SceneObject& ownerA = *a._owner;
+    const SceneObject& ownerB = *b._owner;
+    if (&ownerA == &ownerB) {
+        for (const auto& component : ownerA._components) {
+            if (component.get() == &a || component.get() == &b) {
+                return component.get() == &a;
+            }
+        }
+        return false;
+    }
+    if (const int rankA = LoadedSceneRank(ownerA), rankB = LoadedSceneRank(ownerB);
+        rankA != rankB) {
+        return rankA < rankB;
+    }
+    return ComesBeforeInTree(ownerA, ownerB);
 }
 
 void World::AddRoot(Scene& scene, std::unique_ptr<SceneObject> object) {
@@ -285,11 +323,13 @@ void World::AwakeComponent(Component& component) {
     }
     component._startQueued = true;
     _pendingStart.emplace_back(&component);
+    _pendingStartMayRun = true;
     component.Awake();
 }
 
 void World::EnableComponent(Component& component) {
     component._enableCalled = true;
+    _pendingStartMayRun = true;
     component.OnEnable();
 }
 
@@ -404,6 +444,10 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::RunPendingStarts() {
+    if (!_pendingStartMayRun) {
+        return;
+    }
+    _pendingStartMayRun = false;
     _startingNow.clear();
     std::swap(_startingNow, _pendingStart);
     for (const Handle<Component>& handle : _startingNow) {
@@ -425,7 +469,10 @@ void World::UpdateAll(bool late) {
     std::vector<Component*>& walked = late ? _lateUpdating : _updating;
     for (std::size_t i = 0; i < walked.size(); ++i) {
         Component* component = walked[i];
-        if (component == nullptr || !component->_started || !component->IsActiveAndEnabled()) {
+        // IsActiveAndEnabled, written out for the walk every frame makes; a walked component
+        // has an owner.
+        if (component == nullptr || !component->_started || !component->_enabled ||
+            component->_destroying || !component->_owner->_activeInHierarchy) {
             continue;
         }
         if (late) {

@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/ComponentCast.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/RoutineScheduler.h"
@@ -71,19 +73,19 @@ public:
     // Moves the object's root into the scene that survives loads.
     void DontDestroyOnLoad(SceneObject& object);
 
-    // The first component of type T on an active object, in the active scene and then in the
-    // kept-alive one.
+    // The first component of type T in the active scene and then in the kept-alive one, in the
+    // order of a depth-first walk (an object's components before its children). Without
+    // includeInactive, objects whose own flag is off are passed over with their subtrees.
     template <class T>
-    Handle<T> FindAnyComponent() const {
-        for (const Scene* scene : {_activeScene.get(), _keepAlive.get()}) {
-            for (const auto& root : scene->_roots) {
-                if (Handle<T> found = root->GetComponentInChildren<T>(false)) {
-                    return found;
-                }
-            }
-        }
-        return {};
+    Handle<T> FindAnyComponent(bool includeInactive = false) const {
+        return Handle<T>(FindFirstComponent<T>(includeInactive, [](const T&) { return true; }));
     }
+
+    // The same, the first that `accept(const T&)` takes as well. Classes with a kind of their
+    // own (see ComponentCast.h) are looked up in the index of components, which spares walking
+    // every tree each frame; others take the walk.
+    template <class T, class Accept>
+    T* FindFirstComponent(bool includeInactive, Accept accept) const;
 
     template <class T>
     T& Service() {
@@ -134,6 +136,12 @@ private:
     void TearDown(Component& component);
     void RemoveFromLive(Component& component);
 
+    // 0 for the active scene, 1 for the kept-alive one, -1 for any other (templates, or not yet
+    // in a scene): the order in which the lookups go through them.
+    int LoadedSceneRank(const SceneObject& object) const;
+    static bool ActiveAlongParents(const SceneObject& object);
+    bool ComesBefore(const Component& a, const Component& b) const;
+
     void RunPendingStarts();
     void UpdateAll(bool late);
     void ProcessDestroyQueue();
@@ -146,6 +154,8 @@ private:
     std::chrono::steady_clock::time_point _startedAt = std::chrono::steady_clock::now();
 
     std::map<int, SceneBuilder> _builders;
+    // Before the scenes, so that it outlives every component they hold.
+    ComponentIndex _componentIndex;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _keepAlive;
     std::unique_ptr<Scene> _templates;
@@ -166,10 +176,42 @@ private:
     bool _updatingHasHoles = false;
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Handle<Component>> _startingNow;
+    // Whether a component joined the queue or was enabled since the queue was last gone through.
+    // A waiting component can only start once it is enabled, so until then, the frames need not
+    // look at the queue: it mostly holds components of inactive objects waiting for a long time.
+    bool _pendingStartMayRun = false;
     std::vector<Handle<SceneObject>> _destroyObjects;
     std::vector<Handle<Component>> _destroyComponents;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> _services;
 };
+
+template <class T, class Accept>
+T* World::FindFirstComponent(bool includeInactive, Accept accept) const {
+    if constexpr (HasOwnComponentKind<T>) {
+        T* first = nullptr;
+        _componentIndex.ForEachOfKind(ComponentKind<T>(), [&](Component& candidate) {
+            T* typed = ComponentCast<T>(&candidate);
+            if (typed == nullptr || candidate._destroying ||
+                LoadedSceneRank(*candidate._owner) < 0 ||
+                (!includeInactive && !ActiveAlongParents(*candidate._owner)) || !accept(*typed)) {
+                return;
+            }
+            if (first == nullptr || ComesBefore(candidate, *first)) {
+                first = typed;
+            }
+        });
+        return first;
+    } else {
+        for (const Scene* scene : {_activeScene.get(), _keepAlive.get()}) {
+            for (const auto& root : scene->_roots) {
+                if (T* found = root->FirstInChildren<T>(includeInactive, accept)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+}
 
 }  // namespace Engine

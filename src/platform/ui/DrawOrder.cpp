@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/TreeOrder.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRegistry.h"
@@ -21,7 +22,7 @@ void CollectGraphics(const SceneObject& object, bool isRoot, std::vector<Handle<
         }
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+        if (auto* graphic = ComponentCast<Graphic>(&object.ComponentAt(i));
             graphic != nullptr && graphic->IsActiveAndEnabled()) {
             out.emplace_back(graphic);
         }
@@ -38,41 +39,10 @@ int SceneRank(World& world, const SceneObject& object) {
 // Whether `a` comes before `b` walking the scenes depth first (the loaded scene before the one
 // kept across loads, an object before its children, children in order), without listing them.
 bool ComesFirst(World& world, const SceneObject& a, const SceneObject& b) {
-    if (&a == &b) {
-        return false;
-    }
     if (const int rankA = SceneRank(world, a), rankB = SceneRank(world, b); rankA != rankB) {
         return rankA < rankB;
     }
-    auto depth = [](const SceneObject* object) {
-        int levels = 0;
-        for (; object->ParentObject() != nullptr; object = object->ParentObject()) {
-            ++levels;
-        }
-        return levels;
-    };
-    const SceneObject* upA = &a;
-    const SceneObject* upB = &b;
-    int depthA = depth(upA);
-    int depthB = depth(upB);
-    // An ancestor comes before what is below it.
-    for (; depthA > depthB; --depthA) {
-        upA = upA->ParentObject();
-        if (upA == &b) {
-            return false;
-        }
-    }
-    for (; depthB > depthA; --depthB) {
-        upB = upB->ParentObject();
-        if (upB == &a) {
-            return true;
-        }
-    }
-    while (upA->ParentObject() != upB->ParentObject()) {
-        upA = upA->ParentObject();
-        upB = upB->ParentObject();
-    }
-    return upA->SiblingIndex() < upB->SiblingIndex();
+    return ComesBeforeInTree(a, b);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class RectTransform;
 // MeshVersion() goes up at each build, so that a renderer knows when to upload again.
 //
 // A graphic is drawn, and can be hit, when it is enabled on an active object under a canvas.
-class Graphic : public Component {
+class Graphic : public ComponentBaseOf<Graphic> {
 public:
     template <class V>
     void Fields(V& v) {

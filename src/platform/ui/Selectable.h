@@ -7,7 +7,7 @@ namespace Engine::UI {
 // The base of the controls a person operates (buttons, toggles). A control that is not
 // interactable ignores the pointer, but its graphic still catches hits, so nothing below it is
 // reached through it: a greyed-out button is still a solid button.
-class Selectable : public Component {
+class Selectable : public ComponentBaseOf<Selectable> {
 public:
     template <class V>
     void Fields(V& v) {

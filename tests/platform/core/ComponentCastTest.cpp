@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KindTwin.h"
 #include "platform/core/ComponentCast.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@ class AbstractBase : public Component {};
 class BelowAbstract : public ComponentOf<BelowAbstract, AbstractBase> {};
 class WithoutOwnKind : public BelowTop {};
 class Unrelated : public ComponentOf<Unrelated> {};
+class Twin : public ComponentOf<Twin> {};
 
 template <class T>
 std::vector<bool> CastsOfEach(const std::vector<Component*>& components) {
@@ -49,6 +51,22 @@ TEST(ComponentCastTest, AgreesWithDynamicCastForEveryPairOfClasses) {
     EXPECT_EQ(object.GetComponent<BelowTop>().Get(), components[1]);
     EXPECT_EQ(object.GetComponent<WithoutOwnKind>().Get(), components[3]);
     EXPECT_EQ(object.GetComponent<AbstractBase>().Get(), components[2]);
+}
+
+// Two classes of one name in anonymous namespaces of two files share a kind. A cast then says
+// what RTTI says: with GCC they are two classes; clang's type names for them carry no mark of
+// being file-local, so libstdc++ compares the names and takes them for one, dynamic_cast too.
+TEST(ComponentCastTest, ClassesThatShareAKindAreToldApartAsRttiTellsThem) {
+    ASSERT_EQ(TwinKindFromAnotherFile(), ComponentKind<Twin>());
+    World world;
+    SceneObject& object = world.CreateObject("object");
+    Component& theirs = AddTwinFromAnotherFile(object);
+    Twin& ours = object.AddComponent<Twin>();
+    Twin* const asRtti = dynamic_cast<Twin*>(&theirs);
+    Twin* const first = asRtti != nullptr ? asRtti : &ours;
+    EXPECT_EQ(ComponentCast<Twin>(&theirs), asRtti);
+    EXPECT_EQ(object.GetComponent<Twin>().Get(), first);
+    EXPECT_EQ(world.FindAnyComponent<Twin>().Get(), first);
 }
 
 }  // namespace

@@ -155,6 +155,37 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"o.Awake", "o.OnEnable"}));
 }
 
+struct HoldCase {
+    const char* name;
+    // Keeps the component from being active and enabled after its creation steps, then lets go.
+    void (*hold)(SceneObject& parent, Recorder& recorder, bool held);
+};
+
+TEST_F(LifecycleTest, AStartThatWaitedRunsInTheFirstFrameTheComponentIsActiveAndEnabled) {
+    const std::vector<HoldCase> cases{
+        {"disabled", [](SceneObject&, Recorder& r, bool held) { r.SetEnabled(!held); }},
+        {"its object switched off",
+         [](SceneObject&, Recorder& r, bool held) { r.Owner().SetActive(!held); }},
+        {"its parent switched off",
+         [](SceneObject& parent, Recorder&, bool held) { parent.SetActive(!held); }},
+    };
+    for (const HoldCase& holdCase : cases) {
+        SCOPED_TRACE(holdCase.name);
+        World local;
+        SceneObject& parent = local.CreateObject("p");
+        Recorder& recorder = local.CreateObject("o", &parent).AddComponent<Recorder>("o");
+        holdCase.hold(parent, recorder, true);
+        for (int frame = 0; frame < 3; ++frame) {
+            local.Step(1.0f / 60);
+        }
+        calls.clear();
+        holdCase.hold(parent, recorder, false);
+        local.Step(1.0f / 60);
+        EXPECT_EQ(calls,
+                  (std::vector<std::string>{"o.OnEnable", "o.Start", "o.Update", "o.LateUpdate"}));
+    }
+}
+
 class Linker : public ComponentOf<Linker> {
 public:
     Handle<SceneObject> inner;
