@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,14 @@ struct AnimationTrack {
     int channel = -1;
     std::vector<AnimationKey> keys;  // non-empty, in time order
 
-    float Evaluate(float time) const;
+    // `hint` is where the last evaluation found its keys: a state's time mostly moves on by less
+    // than a key's span, so the search starts there and leaves the new place. Whatever the hint,
+    // the value is the same.
+    float Evaluate(float time, std::uint32_t& hint) const;
+    float Evaluate(float time) const {
+        std::uint32_t hint = 0;
+        return Evaluate(time, hint);
+    }
 };
 
 }  // namespace Engine

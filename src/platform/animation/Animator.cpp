@@ -1,7 +1,9 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -344,8 +346,9 @@ void Animator::Advance(float deltaTime) {
     }
     const auto& layers = controller->Layers();
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        const LayerPlayback& playback = _layers[layer];
-        ApplyTracks(layers[layer].states[static_cast<std::size_t>(playback.state)], playback.time);
+        LayerPlayback& playback = _layers[layer];
+        ApplyTracks(layers[layer].states[static_cast<std::size_t>(playback.state)], playback.time,
+                    playback.trackHints);
     }
 }
 
@@ -583,7 +586,7 @@ bool Animator::EnterState(int layer, int stateIndex, const Handle<Animator>& sel
     playback.firstStep = true;
     const AnimatorState& state =
         _controller->Layers()[layerIndex].states[static_cast<std::size_t>(stateIndex)];
-    ApplyTracks(state, 0.0f);
+    ApplyTracks(state, 0.0f, playback.trackHints);
     for (std::size_t i = 0; i < state.enterHooks.size(); ++i) {
         const std::shared_ptr<StateMachineHook> hook =
             _hooks[static_cast<std::size_t>(state.firstHookSlot) + i];
@@ -598,9 +601,15 @@ bool Animator::EnterState(int layer, int stateIndex, const Handle<Animator>& sel
     return true;
 }
 
-void Animator::ApplyTracks(const AnimatorState& state, float time) {
-    for (const AnimationTrack& track : state.tracks) {
-        const float value = track.Evaluate(time);
+void Animator::ApplyTracks(const AnimatorState& state, float time,
+                           std::vector<std::uint32_t>& hints) {
+    // Hints left by another state are only a worse start.
+    if (hints.size() < state.tracks.size()) {
+        hints.resize(state.tracks.size());
+    }
+    for (std::size_t i = 0; i < state.tracks.size(); ++i) {
+        const AnimationTrack& track = state.tracks[i];
+        const float value = track.Evaluate(time, hints[i]);
         if (track.kind == TrackProperty::Channel) {
             _channels[static_cast<std::size_t>(track.channel)] = value;
             continue;
@@ -663,10 +672,31 @@ void Animator::ApplyTracks(const AnimatorState& state, float time) {
             continue;
         }
         target.appliedEuler = target.euler;
-        target.appliedRotation = Quaternion::Euler(target.euler.x, target.euler.y, target.euler.z);
+        target.appliedRotation = TurnedRotation(target);
         target.applied = true;
         transform.SetLocalRotation(target.appliedRotation);
     }
+}
+
+Quaternion Animator::TurnedRotation(TrackTarget& target) {
+    // Compared by bits: -0 and 0 degrees make turns that differ in the sign of a zero.
+    const auto moved = [&](float Vector3::*axis) {
+        return !target.turned || std::bit_cast<std::uint32_t>(target.euler.*axis) !=
+                                     std::bit_cast<std::uint32_t>(target.turnedAngles.*axis);
+    };
+    if (moved(&Vector3::x)) {
+        target.turnX = Quaternion::AngleAxis(target.euler.x, Vector3::Right());
+    }
+    if (moved(&Vector3::y)) {
+        target.turnY = Quaternion::AngleAxis(target.euler.y, Vector3::Up());
+    }
+    if (moved(&Vector3::z)) {
+        target.turnZ = Quaternion::AngleAxis(target.euler.z, Vector3::Forward());
+    }
+    target.turnedAngles = target.euler;
+    target.turned = true;
+    // The order of Quaternion::Euler.
+    return target.turnY * target.turnX * target.turnZ;
 }
 
 }  // namespace Engine

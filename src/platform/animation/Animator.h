@@ -128,6 +128,9 @@ private:
         float time = 0.0f;  // within the current loop, 0 to the state's length
         int loops = 0;      // loops completed since the state was entered
         bool firstStep = true;
+        // Per track of the current state: where its keys were found last (see
+        // AnimationTrack::Evaluate).
+        std::vector<std::uint32_t> trackHints;
         bool entryPending = true;  // the default state's tracks and hooks are still to come
         // The state, at a version of the parameters, in which no transition could be taken and
         // none has an exit time: checking again before either changes would find the same.
@@ -155,6 +158,14 @@ private:
         Vector3 appliedEuler;
         Quaternion appliedRotation;
         bool applied = false;
+        // The turn about each axis that makes up the rotation, and the angles they were made
+        // from: a track usually moves one angle, and the other turns need not be worked out
+        // again.
+        Vector3 turnedAngles;
+        Quaternion turnX;
+        Quaternion turnY;
+        Quaternion turnZ;
+        bool turned = false;
     };
 
     void InstallController(std::shared_ptr<const AnimatorController> controller);
@@ -187,7 +198,10 @@ private:
     bool TakeTransition(int layer, const Handle<Animator>& self, std::uint32_t generation);
     bool EnterState(int layer, int state, const Handle<Animator>& self, std::uint32_t generation);
     bool ConditionsHold(const AnimatorTransition& transition, float normalizedTime) const;
-    void ApplyTracks(const AnimatorState& state, float time);
+    void ApplyTracks(const AnimatorState& state, float time, std::vector<std::uint32_t>& hints);
+    // Quaternion::Euler of the target's angles, down to the bit, redoing only the turns whose
+    // angle moved.
+    static Quaternion TurnedRotation(TrackTarget& target);
     // Whether the step may go on after a callback. Static: the animator may be gone.
     static bool Proceed(const Handle<Animator>& self, std::uint32_t generation);
 

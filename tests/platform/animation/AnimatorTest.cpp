@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <ostream>
@@ -428,6 +431,34 @@ TEST_F(AnimatorTest, TracksDriveChildTransformsAndChannels) {
     EXPECT_FLOAT_EQ(transform.LocalPosition().x, 10.0f) << "held past the last key";
     EXPECT_FLOAT_EQ(root.GetTransform().LocalScale().y, 4.0f);
     EXPECT_FLOAT_EQ(animator.Channel("alpha"), 0.0f);
+}
+
+// The angles move one axis at a time, as the game's tracks mostly do; whatever was reused from the
+// step before, the rotation is Quaternion::Euler's to the bit.
+TEST_F(AnimatorTest, RotationTracksGiveEulersRotationBitForBit) {
+    SceneObject& root = world.CreateObject("Fighter");
+    SceneObject& arm = world.CreateObject("Arm", &root);
+    root.AddComponent<Animator>(Controller(R"({
+      "layers": [{"defaultState": "Swing", "states": [{"name": "Swing", "length": 2, "loop": false, "tracks": [
+          {"path": "Arm", "property": "localRotation.x", "keys": [[0, 30]]},
+          {"path": "Arm", "property": "localRotation.y", "keys": [[0, 0], [1, 40], [2, 40]]},
+          {"path": "Arm", "property": "localRotation.z", "keys": [[0, -0.0], [1, 0], [2, -80]]}]}]}]
+    })"));
+    struct Expected {
+        float y;
+        float z;
+    };
+    // Step by step: y turns while z stands, then z turns while y stands.
+    const Expected steps[] = {{10.0f, 0.0f},   {20.0f, 0.0f},   {30.0f, 0.0f},   {40.0f, 0.0f},
+                              {40.0f, -20.0f}, {40.0f, -40.0f}, {40.0f, -60.0f}, {40.0f, -80.0f}};
+    for (const Expected& expected : steps) {
+        Step(0.25f);
+        const Quaternion want = Quaternion::Euler(30.0f, expected.y, expected.z);
+        const Quaternion got = arm.GetTransform().LocalRotation();
+        using Bits = std::array<std::uint32_t, 4>;
+        EXPECT_EQ(std::bit_cast<Bits>(got), std::bit_cast<Bits>(want))
+            << "at y " << expected.y << ", z " << expected.z;
+    }
 }
 
 TEST_F(AnimatorTest, EnteringAStateAppliesItsTracksAtTimeZero) {
