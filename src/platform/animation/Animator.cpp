@@ -607,9 +607,9 @@ void Animator::ApplyTracks(const AnimatorState& state, float time,
     if (hints.size() < state.tracks.size()) {
         hints.resize(state.tracks.size());
     }
-    for (std::size_t i = 0; i < state.tracks.size(); ++i) {
-        const AnimationTrack& track = state.tracks[i];
-        const float value = track.Evaluate(time, hints[i]);
+    std::uint32_t* hint = hints.data();
+    for (const AnimationTrack& track : state.tracks) {
+        const float value = track.Evaluate(time, *hint++);
         if (track.kind == TrackProperty::Channel) {
             _channels[static_cast<std::size_t>(track.channel)] = value;
             continue;
