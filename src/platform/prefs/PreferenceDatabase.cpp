@@ -41,6 +41,9 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A path is quoted whole: cut short, it would no longer say which file is meant.
+constexpr std::size_t QuotedPathBytes = 4096;
+
 constexpr std::string_view InMemoryOnly =
     "preferences are kept in memory only and changes will not be kept";
 
@@ -58,10 +61,20 @@ int ReadableOrErrno(const std::filesystem::path& file) {
     return 0;
 }
 
+// Where the file really is: SQLite, asked not to follow links, refuses a link anywhere in the path
+// it is given, but the folders above the file are the player's own to link (a home folder on
+// another disk). Only the file and its journals, which are checked before opening, must not be.
+std::filesystem::path BehindFolderLinks(const std::filesystem::path& file) {
+    const std::filesystem::path absolute = std::filesystem::absolute(file).lexically_normal();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(absolute.parent_path(), error);
+    return error ? absolute : folder / absolute.filename();
+}
+
 // A file: URI, so that a path with '?' or '#' in it stays a path and the read-only modes can be
 // asked for.
 std::string FileUri(const std::filesystem::path& file, PreferenceDatabase::Access access) {
-    const std::string path = std::filesystem::absolute(file).lexically_normal().string();
+    const std::string path = BehindFolderLinks(file).string();
     std::string uri = "file:";
     constexpr char Hex[] = "0123456789ABCDEF";
     for (const char c : path) {
@@ -182,12 +195,19 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
                    error.message() + "); " + std::string(InMemoryOnly));
         return nullptr;
     }
-    // SQLite would follow a link to wherever it points, say a system file when run as root.
+    // SQLite would follow a link to wherever it points, say a system file when run as root, and
+    // would wait for ever for the other end of a pipe.
     for (const std::filesystem::path& path :
          {file, WithSuffix(file, "-wal"), WithSuffix(file, "-journal"), WithSuffix(file, "-shm")}) {
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+        if (std::filesystem::is_symlink(status)) {
             Log::Error("Preferences file " + path.string() +
                        " is a symbolic link, which is not followed; " + std::string(InMemoryOnly));
+            return nullptr;
+        }
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            Log::Error("Preferences file " + Quoted(path.string(), QuotedPathBytes) +
+                       " is not a regular file, which is not opened; " + std::string(InMemoryOnly));
             return nullptr;
         }
     }

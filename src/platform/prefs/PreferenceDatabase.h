@@ -29,8 +29,9 @@ public:
     // Only a file that SQLite finds damaged is set aside under a new name, for a fresh one to
     // take its place. Null, with the reason in the log once, when no file can be written: the
     // caller then keeps its values in memory and the file on disk is left as it is. A file that
-    // can be read but not written still gives its entries then; a symbolic link, for the file or
-    // its journals, is never followed.
+    // can be read but not written still gives its entries then. The file and its journals are
+    // opened only as regular files, never through a symbolic link (nor a pipe, which would keep
+    // the opening waiting); the folders above them may be links.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     PreferenceEntries& entries);
     ~PreferenceDatabase();

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
+#include "platform/prefs/ChildProcess.h"
 #include "platform/prefs/TemporaryFolder.h"
-#include "platform/prefs/UnprivilegedProcess.h"
 
 namespace Engine {
 namespace {
@@ -359,6 +361,89 @@ TEST_P(LinkedFileTest, IsNotFollowed) {
     EXPECT_EQ(ReadBytes(victim), "precious");
     EXPECT_TRUE(fs::is_symlink(link));
 }
+
+// A pipe where the file or one of its journals goes would have the opening wait for a writer
+// for ever. The store is opened in a child process that is ended if it waits.
+class FifoFileTest : public PreferenceStoreTest,
+                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FifoFileTest, IsNotOpenedAndTheValuesStayInMemory) {
+    store->SetInt("kept", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    const fs::path fifo = fs::path(File().native() + GetParam());
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const std::string report = Testing::InChildProcess(
+        [&] {
+            LogCapture log;
+            PreferenceStore opened(File());
+            std::string seen = opened.IsPersistent() ? "on disk" : "in memory";
+            seen += ", kept " + std::to_string(opened.GetInt("kept"));
+            opened.SetInt("written", 2);
+            seen += opened.Save() ? ", saved" : ", not saved";
+            for (const LogLine& line : log.Lines()) {
+                seen += std::string(line.level == LogLevel::Error ? "\nerror: " : "\nother: ") +
+                        line.text;
+            }
+            return seen;
+        },
+        5);
+
+    EXPECT_EQ(report, "in memory, kept 0, not saved\nerror: Preferences file " +
+                          Quoted(fifo.string(), 4096) +
+                          " is not a regular file, which is not opened; preferences are kept "
+                          "in memory only and changes will not be kept");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.db.").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fifos, FifoFileTest, ::testing::Values("", "-journal", "-wal", "-shm"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return *row.param == '\0' ? std::string("File")
+                                                       : std::string(row.param + 1);
+                         });
+
+// A home folder moved to another disk and linked back is common: links above the file are the
+// player's own and are followed.
+struct LinkedFolder {
+    const char* name;
+    // Where the link goes in, from the temporary folder, and where the file is, from the link.
+    const char* link;
+    const char* below;
+};
+
+class LinkedFolderTest : public PreferenceStoreTest,
+                         public ::testing::WithParamInterface<LinkedFolder> {};
+
+TEST_P(LinkedFolderTest, KeepsItsValues) {
+    store.reset();
+    const fs::path real = folder.Path() / "real";
+    fs::create_directories(real);
+    const fs::path link = folder.Path() / GetParam().link;
+    fs::create_directories(link.parent_path());
+    fs::create_directory_symlink(real, link);
+    const fs::path file = link / GetParam().below / "prefs.db";
+
+    LogCapture log;
+    std::optional<PreferenceStore> linked(std::in_place, file);
+    EXPECT_TRUE(linked->IsPersistent());
+    linked->SetInt("kept", 7);
+    EXPECT_TRUE(linked->Save());
+    linked.reset();
+    linked.emplace(file);
+    EXPECT_TRUE(linked->IsPersistent());
+    EXPECT_EQ(linked->GetInt("kept"), 7);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real / GetParam().below / "prefs.db")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedFolderTest,
+    ::testing::Values(LinkedFolder{"TheDataFolder", "boxing", "."},
+                      LinkedFolder{"AHomeFolder", "home/player", ".local/share/boxing"}),
+    [](const ::testing::TestParamInfo<LinkedFolder>& row) { return std::string(row.param.name); });
 
 TEST_F(PreferenceStoreTest, AKeyFromTheFileIsQuotedAndShortenedInTheLog) {
     store->SetInt("fine", 1);
