@@ -334,6 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "cannot be read (Permission denied); it is left untouched"}),
     [](const ::testing::TestParamInfo<Lockout>& row) { return std::string(row.param.name); });
 
+// A test's name for the file that a suffix picks: the preference file itself, or one of its
+// journals.
+std::string SuffixName(const ::testing::TestParamInfo<const char*>& row) {
+    return *row.param == '\0' ? std::string("File") : std::string(row.param + 1);
+}
+
 // A link where the file or one of its journals goes would have SQLite open whatever it points at.
 class LinkedFileTest : public PreferenceStoreTest,
                        public ::testing::WithParamInterface<const char*> {};
@@ -400,10 +406,7 @@ TEST_P(FifoFileTest, IsNotOpenedAndTheValuesStayInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fifos, FifoFileTest, ::testing::Values("", "-journal", "-wal", "-shm"),
-                         [](const ::testing::TestParamInfo<const char*>& row) {
-                             return *row.param == '\0' ? std::string("File")
-                                                       : std::string(row.param + 1);
-                         });
+                         &SuffixName);
 
 // A home folder moved to another disk and linked back is common: links above the file are the
 // player's own and are followed.
@@ -472,10 +475,7 @@ TEST_F(PreferenceStoreTest, AKeyFromTheFileIsQuotedAndShortenedInTheLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, ::testing::Values("", "-wal", "-journal"),
-                         [](const ::testing::TestParamInfo<const char*>& row) {
-                             return *row.param == '\0' ? std::string("File")
-                                                       : std::string(row.param + 1);
-                         });
+                         &SuffixName);
 
 }  // namespace
 }  // namespace Engine
