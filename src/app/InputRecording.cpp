@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "app/JsonLine.h"
@@ -97,6 +99,16 @@ public:
         return static_cast<long long>(number);
     }
 
+    // Refuses a member that is neither "frame", "event" nor one of `fields`, the fields of the
+    // line's event: a misspelt field would otherwise be dropped without a word.
+    void OnlyFields(std::initializer_list<std::string_view> fields) {
+        Engine::ForEachUnknownMember(_object, fields, [&](const std::string& name) {
+            if (name != "frame" && name != "event") {
+                Fail("unknown field \"" + name + "\"");
+            }
+        });
+    }
+
     bool Boolean(std::string_view name) {
         const Engine::JsonValue* value = _object.Member(name);
         const std::optional<bool> flag = value != nullptr ? value->AsBoolean() : std::nullopt;
@@ -119,22 +131,37 @@ private:
 
 // Screen coordinates well beyond any screen, so that a wild number is a fault and not a click.
 constexpr double FarthestPosition = 1.0e6;
-constexpr double LargestScreen = 100000.0;
+// No phone's screen comes near it, and a drawn replay sizes its window by the recorded screen.
+constexpr long long LargestScreenSide = 8192;
 // A frame of more than a minute is no frame a run would make.
 constexpr double LongestFrame = 60.0;
 
 bool ReadEvent(LineReader& line, const std::string& event, RecordedFrame& frame) {
     if (event == "frame") {
+        line.OnlyFields({"delta_time"});
         frame.deltaTime = static_cast<float>(line.Number("delta_time", 0.0, LongestFrame));
         return true;
     }
     if (event == "screen") {
-        const auto width = static_cast<int>(line.WholeNumber("width", 1, LargestScreen));
-        const auto height = static_cast<int>(line.WholeNumber("height", 1, LargestScreen));
-        frame.screen = std::pair{width, height};
+        line.OnlyFields({"width", "height"});
+        constexpr double IntMin = std::numeric_limits<int>::min();
+        constexpr double IntMax = std::numeric_limits<int>::max();
+        const long long width = line.WholeNumber("width", IntMin, IntMax);
+        const long long height = line.WholeNumber("height", IntMin, IntMax);
+        const std::string size =
+            "a screen of " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
+        // After a fault above these are no-ops: a line keeps its first fault.
+        if (std::max(width, height) > LargestScreenSide) {
+            line.Fail(size + " is larger than " + std::to_string(LargestScreenSide) + " a side");
+        } else if (std::min(width, height) < 1) {
+            line.Fail(size + " is smaller than 1 a side");
+        }
+        frame.screen = std::pair{static_cast<int>(width), static_cast<int>(height)};
     } else if (event == "focus") {
+        line.OnlyFields({"focused"});
         frame.focus.push_back(line.Boolean("focused"));
     } else if (event == "key_down") {
+        line.OnlyFields({"key"});
         const std::string name = line.Text("key");
         bool known = false;
         for (const auto& [key, keyName] : KeyNames) {
@@ -150,6 +177,7 @@ bool ReadEvent(LineReader& line, const std::string& event, RecordedFrame& frame)
         bool known = false;
         for (const PointerKind& entry : PointerKinds) {
             if (entry.event == event) {
+                line.OnlyFields({"pointer", "x", "y"});
                 PointerEvent pointer;
                 pointer.kind = entry.kind;
                 pointer.pointer = static_cast<int>(
@@ -190,6 +218,9 @@ RecordingReadResult ReadRecording(std::string_view text, std::string_view source
         result.error = std::move(message);
         return result;
     };
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return fail(std::string(source) + ": holds no frame");
+    }
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');

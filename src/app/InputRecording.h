@@ -57,8 +57,9 @@ struct RecordingReadResult {
 };
 
 // Reads a whole recording. `source` names the file in errors. Refuses, at the first fault, lines
-// that are not JSON objects of the form above, frames out of order, and a last frame that never
-// ended (a file cut short).
+// that are not JSON objects of the form above (a field its event does not have, a screen of more
+// than 8192 pixels a side), frames out of order, a last frame that never ended (a file cut short),
+// and a text that holds no frame at all.
 RecordingReadResult ReadRecording(std::string_view text, std::string_view source);
 
 // The lines of one frame, each ending in '\n'.

@@ -38,11 +38,7 @@ RecordingReadResult LoadRecording(const std::filesystem::path& path) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    RecordingReadResult read = ReadRecording(text.str(), path.string());
-    if (read.error.empty() && read.frames.empty()) {
-        read.error = path.string() + ": holds no frame";
-    }
-    return read;
+    return ReadRecording(text.str(), path.string());
 }
 
 float InputReplay::BeforeStep(Engine::World& world) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRecordingCase{"NotJson", "{\"frame\":1,\"event\":\"frame\",\"delta_ti", "run.jsonl:1: "},
         BadRecordingCase{"NotAnObject", "[1,2]\n", "run.jsonl:1: each line must be one JSON"},
-        BadRecordingCase{"EmptyLine", "\n", "run.jsonl:1: an empty line"},
+        BadRecordingCase{"EmptyLine", "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5}\n\n",
+                         "run.jsonl:2: an empty line"},
+        BadRecordingCase{"Empty", "", "run.jsonl: holds no frame"},
+        BadRecordingCase{"OnlyBlankLines", "\n\r\n\n", "run.jsonl: holds no frame"},
         BadRecordingCase{"CutShort", "{\"frame\":1,\"event\":\"focus\",\"focused\":true}\n",
                          "run.jsonl:1: frame 1 is cut short"},
         BadRecordingCase{"UnknownEvent", "{\"frame\":1,\"event\":\"jump\"}\n",
@@ -141,6 +146,31 @@ INSTANTIATE_TEST_SUITE_P(
             "run.jsonl:1: \"x\" must be a number"},
         BadRecordingCase{"NoScreenHeight", "{\"frame\":1,\"event\":\"screen\",\"width\":5}\n",
                          "run.jsonl:1: \"height\" must be"},
+        BadRecordingCase{"ScreenTooTall",
+                         "{\"frame\":1,\"event\":\"screen\",\"width\":720,\"height\":11000}\n"
+                         "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5}\n",
+                         "run.jsonl:1: a screen of 720x11000 pixels is larger than 8192 a side"},
+        BadRecordingCase{"ScreenTooWide",
+                         "{\"frame\":1,\"event\":\"screen\",\"width\":8193,\"height\":720}\n"
+                         "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5}\n",
+                         "run.jsonl:1: a screen of 8193x720 pixels is larger than 8192 a side"},
+        BadRecordingCase{"ScreenOfNoWidth",
+                         "{\"frame\":1,\"event\":\"screen\",\"width\":0,\"height\":720}\n",
+                         "run.jsonl:1: a screen of 0x720 pixels is smaller than 1 a side"},
+        BadRecordingCase{"ScreenOfNegativeHeight",
+                         "{\"frame\":1,\"event\":\"screen\",\"width\":720,\"height\":-4}\n",
+                         "run.jsonl:1: a screen of 720x-4 pixels is smaller than 1 a side"},
+        BadRecordingCase{"UnknownPointerField",
+                         "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5}\n"
+                         "{\"frame\":2,\"event\":\"focus\",\"focused\":true}\n"
+                         "{\"frame\":2,\"event\":\"pointer_down\",\"pointer\":-1,\"x\":0,\"y\":0,"
+                         "\"presure\":1}\n"
+                         "{\"frame\":2,\"event\":\"frame\",\"delta_time\":0.5}\n",
+                         "run.jsonl:3: unknown field \"presure\""},
+        // A field of another event is as unknown as a misspelt one.
+        BadRecordingCase{"FieldOfAnotherEvent",
+                         "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5,\"x\":3}\n",
+                         "run.jsonl:1: unknown field \"x\""},
         BadRecordingCase{"SecondLineBroken",
                          "{\"frame\":1,\"event\":\"frame\",\"delta_time\":0.5}\nX",
                          "run.jsonl:2: "}),
@@ -156,6 +186,28 @@ TEST(InputRecordingTest, AWellFormedFileReadsWhole) {
     EXPECT_EQ(read.frames[1].frame, 3);
     EXPECT_EQ(read.frames[1].screen, (std::pair{720, 1280}));
     EXPECT_EQ(read.frames[1].deltaTime, 1.0f / 60.0f);
+}
+
+// The fuzzer's seeds are recordings as the recorder writes them (and one cut short): each must
+// read as it always did.
+TEST(InputRecordingTest, TheFuzzSeedsReadAsBefore) {
+    const std::filesystem::path seeds =
+        std::filesystem::path(BOXING_SOURCE_DIR) / "fuzz/corpus/recording";
+    struct Seed {
+        const char* name;
+        const char* error;
+    };
+    for (const Seed& seed : {Seed{"keys_crlf.jsonl", ""}, Seed{"touches.jsonl", ""},
+                             Seed{"cut_short.jsonl", ":2: "}}) {
+        std::ifstream file(seeds / seed.name, std::ios::binary);
+        ASSERT_TRUE(file) << seed.name;
+        std::ostringstream text;
+        text << file.rdbuf();
+        const RecordingReadResult read = ReadRecording(text.str(), "");
+        EXPECT_EQ(read.error.substr(0, std::string(seed.error).size()), seed.error)
+            << seed.name << ": " << read.error;
+        EXPECT_EQ(read.frames.empty(), *seed.error != '\0') << seed.name;
+    }
 }
 
 }  // namespace
