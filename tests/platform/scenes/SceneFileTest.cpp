@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
-#include "platform/prefs/TemporaryFolder.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/resources/TemporaryAssets.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "platform/scenes/EngineRegistry.h"
 #include "platform/ui/Image.h"
@@ -325,13 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneFileTest, ::testing::ValuesIn(BrokenF
 // files are kept by their path for the rest of the run: each case names its files apart.
 class IncludedSceneFileTest : public SceneFileTest {
 protected:
-    IncludedSceneFileTest() : _previousRoot(Assets::Root()) { Assets::SetRoot(folder.Path()); }
-    ~IncludedSceneFileTest() override { Assets::SetRoot(_previousRoot); }
-
-    void Write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((folder.Path() / path).parent_path());
-        Testing::WriteBytes(folder.Path() / path, text);
-    }
+    void Write(const std::string& path, const std::string& text) { assets.Write(path, text); }
 
     // `count` files, scenes/<name>0.json including scenes/<name>1.json and so on; the last holds
     // one object.
@@ -347,10 +339,7 @@ protected:
         return "scenes/" + name + std::to_string(index) + ".json";
     }
 
-    Testing::TemporaryFolder folder;
-
-private:
-    std::filesystem::path _previousRoot;
+    Testing::TemporaryAssets assets;
 };
 
 struct IncludeCycle {
