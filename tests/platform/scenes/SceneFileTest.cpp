@@ -408,6 +408,16 @@ TEST_F(IncludedSceneFileTest, IncludesNestAtMostThirtyTwoFilesDeep) {
                   "scenes/too_deep0.json"});
 }
 
+// Only a file within its own includes is a cycle: one file may be included many times over.
+TEST_F(IncludedSceneFileTest, AFileMayBeIncludedMoreThanOnce) {
+    Write("scenes/twice_part.json", R"({"objects": [{"name": "part"}]})");
+    Write("scenes/twice_side.json", R"({"objects": [{"include": "scenes/twice_part.json"}]})");
+    Write("scenes/twice.json", R"({"objects": [
+        {"name": "left", "include": "scenes/twice_side.json"},
+        {"name": "right", "include": "scenes/twice_part.json"}]})");
+    EXPECT_EQ(CheckSceneFile("scenes/twice.json"), std::vector<std::string>{});
+}
+
 // A template's file is kept under its path before it is read, so templates that name each other
 // are each read once.
 TEST_F(IncludedSceneFileTest, TemplatesMayNameEachOther) {
