@@ -122,9 +122,16 @@ std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string&
     return document;
 }
 
+// Files an include may nest: deeper chains are refused rather than read until the stack runs out.
+constexpr std::size_t MaxIncludeDepth = 32;
+
 class FileReader {
 public:
-    FileReader(World& world, std::string fileName) : _context(world, std::move(fileName)) {}
+    // `including`: the files whose includes led here, outermost first.
+    FileReader(World& world, std::string fileName, std::vector<std::string> including = {})
+        : _context(world, std::move(fileName)), _files(std::move(including)) {
+        _files.push_back(_context.FileName());
+    }
 
     SceneReadContext& Context() { return _context; }
 
@@ -345,6 +352,10 @@ public:
 
     void IncludeFile(const std::string& path, const JsonValue* colors, SceneObject* parent,
                      SceneObject* root) {
+        if (std::optional<std::string> refused = RefusedInclude(path)) {
+            _context.Error(*refused);
+            return;
+        }
         std::string error;
         const std::shared_ptr<const JsonValue> document = ParsedAsset(path, error);
         if (!document) {
@@ -356,7 +367,7 @@ public:
             }
             return;
         }
-        FileReader included(_context.GetWorld(), path);
+        FileReader included(_context.GetWorld(), path, _files);
         included._context.SetRoot(root);
         included._context.StartBelowObjectsOf(_context);
         const JsonValue* objects = included.Open(*document);
@@ -369,6 +380,28 @@ public:
         for (std::string& problem : included.Finish()) {
             _errors.push_back(std::move(problem));
         }
+    }
+
+    // Why `path` cannot be included here, if it cannot: a file within its own includes would be
+    // read without end.
+    std::optional<std::string> RefusedInclude(const std::string& path) const {
+        const auto found = std::find(_files.begin(), _files.end(), path);
+        if (found != _files.end()) {
+            std::string problem = path + " includes itself";
+            if (found + 1 != _files.end()) {
+                problem += " through";
+                for (auto file = found + 1; file != _files.end(); ++file) {
+                    problem += (file == found + 1 ? " " : " -> ") + *file;
+                }
+                problem += " -> " + path;
+            }
+            return problem;
+        }
+        if (_files.size() >= MaxIncludeDepth) {
+            return "cannot include " + path + ": includes nest at most " +
+                   std::to_string(MaxIncludeDepth) + " files deep, from " + _files.front();
+        }
+        return std::nullopt;
     }
 
     // Resolves what waited for every object, then lets each component know its fields are in.
@@ -390,6 +423,7 @@ private:
     SceneReadContext _context;
     std::vector<std::string> _errors;
     std::vector<Handle<Component>> _read;
+    std::vector<std::string> _files;
 };
 
 }  // namespace

@@ -30,7 +30,8 @@ class World;
 // - components carry their type's name and their fields by name (see FieldJson.h), and
 //   "enabled": false for one that starts disabled;
 // - include puts the objects of another file below the object, before its own children; paths
-//   in the included file start from that object.
+//   in the included file start from that object. A file may not include itself, however far
+//   down (the error names the files of the cycle), and includes nest at most 32 files deep.
 // A scene file's objects are the roots of the scene; a template file has exactly one object, the
 // template's root. Handles are paths from the roots, or from the template's root ("." for it).
 //

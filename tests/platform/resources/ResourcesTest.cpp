@@ -2,28 +2,20 @@
 
 #include <filesystem>
 
-#include "platform/core/Assets.h"
-#include "platform/prefs/TemporaryFolder.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/TemporaryAssets.h"
 
 namespace Engine {
 namespace {
 
-// Points the assets root at a folder of the test's own and puts the old root back.
+// Reads from an assets folder of the test's own.
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() : _previousRoot(Assets::Root()) { Assets::SetRoot(folder.Path()); }
-    ~ResourcesTest() override { Assets::SetRoot(_previousRoot); }
-
     void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((folder.Path() / relative).parent_path());
-        Testing::WriteBytes(folder.Path() / relative, text);
+        assets.Write(relative, text);
     }
 
-    Testing::TemporaryFolder folder;
-
-private:
-    std::filesystem::path _previousRoot;
+    Testing::TemporaryAssets assets;
 };
 
 TEST_F(ResourcesTest, FindsTheFileOfAPathWithoutItsExtension) {
@@ -41,7 +33,7 @@ TEST_F(ResourcesTest, FindsTheFileOfAPathWithoutItsExtension) {
 }
 
 TEST_F(ResourcesTest, AMissingResourceOrAFolderIsNothing) {
-    std::filesystem::create_directories(folder.Path() / "Localization" / "folder");
+    std::filesystem::create_directories(assets.Path() / "Localization" / "folder");
     EXPECT_FALSE(Resources::LoadText("Localization/missing"));
     EXPECT_FALSE(Resources::LoadText("Localization/folder"));
 }

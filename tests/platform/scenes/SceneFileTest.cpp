@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/resources/TemporaryAssets.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "platform/scenes/EngineRegistry.h"
 #include "platform/ui/Image.h"
@@ -316,6 +318,122 @@ std::string BrokenFileName(const ::testing::TestParamInfo<BrokenFile>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSceneFileTest, ::testing::ValuesIn(BrokenFiles),
                          BrokenFileName);
+
+// Scene files in an assets folder of the test's own, so that files may include each other. Read
+// files are kept by their path for the rest of the run: each case names its files apart.
+class IncludedSceneFileTest : public SceneFileTest {
+protected:
+    void Write(const std::string& path, const std::string& text) { assets.Write(path, text); }
+
+    // `count` files, scenes/<name>0.json including scenes/<name>1.json and so on; the last holds
+    // one object.
+    void WriteChain(const std::string& name, int count) {
+        for (int i = 0; i + 1 < count; ++i) {
+            Write(ChainFile(name, i),
+                  R"({"objects": [{"include": ")" + ChainFile(name, i + 1) + R"("}]})");
+        }
+        Write(ChainFile(name, count - 1), R"({"objects": [{"name": "end"}]})");
+    }
+
+    static std::string ChainFile(const std::string& name, int index) {
+        return "scenes/" + name + std::to_string(index) + ".json";
+    }
+
+    Testing::TemporaryAssets assets;
+};
+
+struct IncludeCycle {
+    const char* name;
+    // The files, the first of them the one read.
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* error;
+};
+
+class IncludeCycleTest : public IncludedSceneFileTest,
+                         public ::testing::WithParamInterface<IncludeCycle> {};
+
+TEST_P(IncludeCycleTest, IsRefusedNamingTheFilesOfTheCycle) {
+    for (const auto& [path, text] : GetParam().files) {
+        Write(path, text);
+    }
+    EXPECT_EQ(CheckSceneFile(GetParam().files.front().first),
+              std::vector<std::string>{GetParam().error});
+}
+
+const IncludeCycle IncludeCycles[] = {
+    {"FileIncludingItselfOnAnObject",
+     {{"scenes/self.json", R"({"objects": [{"name": "a", "include": "scenes/self.json"}]})"}},
+     "scenes/self.json: a: include: scenes/self.json includes itself"},
+    {"FileIncludingItselfInAList",
+     {{"scenes/self_list.json",
+       R"({"objects": [{"name": "a"}, {"include": "scenes/self_list.json"}]})"}},
+     "scenes/self_list.json: objects[1].include: scenes/self_list.json includes itself"},
+    {"TwoFilesIncludingEachOther",
+     {{"scenes/pair_a.json", R"({"objects": [{"name": "a", "include": "scenes/pair_b.json"}]})"},
+      {"scenes/pair_b.json", R"({"objects": [{"name": "b", "include": "scenes/pair_a.json"}]})"}},
+     "scenes/pair_b.json: a/b: include: scenes/pair_a.json includes itself through "
+     "scenes/pair_b.json -> scenes/pair_a.json"},
+    {"ThreeFilesInARing",
+     {{"scenes/ring_a.json", R"({"objects": [{"name": "a", "include": "scenes/ring_b.json"}]})"},
+      {"scenes/ring_b.json", R"({"objects": [{"include": "scenes/ring_c.json"}]})"},
+      {"scenes/ring_c.json", R"({"objects": [{"name": "c", "children": [
+          {"name": "d", "include": "scenes/ring_a.json"}]}]})"}},
+     "scenes/ring_c.json: a/c/d: include: scenes/ring_a.json includes itself through "
+     "scenes/ring_b.json -> scenes/ring_c.json -> scenes/ring_a.json"},
+    {"CycleBelowTheFileRead",
+     {{"scenes/into_ring.json",
+       R"({"objects": [{"name": "top", "include": "scenes/inner_a.json"}]})"},
+      {"scenes/inner_a.json", R"({"objects": [{"include": "scenes/inner_b.json"}]})"},
+      {"scenes/inner_b.json", R"({"objects": [{"include": "scenes/inner_a.json"}]})"}},
+     "scenes/inner_b.json: top: objects[0].include: scenes/inner_a.json includes itself through "
+     "scenes/inner_b.json -> scenes/inner_a.json"},
+};
+
+std::string IncludeCycleName(const ::testing::TestParamInfo<IncludeCycle>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IncludeCycleTest, ::testing::ValuesIn(IncludeCycles),
+                         IncludeCycleName);
+
+TEST_F(IncludedSceneFileTest, IncludesNestAtMostThirtyTwoFilesDeep) {
+    WriteChain("deepest", 32);
+    EXPECT_EQ(CheckSceneFile(ChainFile("deepest", 0)), std::vector<std::string>{});
+
+    WriteChain("too_deep", 33);
+    EXPECT_EQ(CheckSceneFile(ChainFile("too_deep", 0)),
+              std::vector<std::string>{
+                  "scenes/too_deep31.json: objects[0].include: cannot include "
+                  "scenes/too_deep32.json: includes nest at most 32 files deep, from "
+                  "scenes/too_deep0.json"});
+}
+
+// Only a file within its own includes is a cycle: one file may be included many times over.
+TEST_F(IncludedSceneFileTest, AFileMayBeIncludedMoreThanOnce) {
+    Write("scenes/twice_part.json", R"({"objects": [{"name": "part"}]})");
+    Write("scenes/twice_side.json", R"({"objects": [{"include": "scenes/twice_part.json"}]})");
+    Write("scenes/twice.json", R"({"objects": [
+        {"name": "left", "include": "scenes/twice_side.json"},
+        {"name": "right", "include": "scenes/twice_part.json"}]})");
+    EXPECT_EQ(CheckSceneFile("scenes/twice.json"), std::vector<std::string>{});
+}
+
+// A template's file is kept under its path before it is read, so templates that name each other
+// are each read once.
+TEST_F(IncludedSceneFileTest, TemplatesMayNameEachOther) {
+    Write("scenes/left.json", R"({"objects": [{"name": "left", "components": [
+        {"type": "Probe", "target": {"file": "scenes/right.json"}}]}]})");
+    Write("scenes/right.json", R"({"objects": [{"name": "right", "components": [
+        {"type": "Probe", "target": {"file": "scenes/left.json"}}]}]})");
+    std::vector<std::string> errors;
+    SceneObject* left = LoadTemplateFile(world, "scenes/left.json", errors);
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    ASSERT_NE(left, nullptr);
+    const SceneObject* right = left->GetComponent<Probe>()->target.Get();
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->Name(), "right");
+    EXPECT_EQ(right->GetComponent<Probe>()->target.Get(), left);
+}
 
 }  // namespace
 }  // namespace Engine
