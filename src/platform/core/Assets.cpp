@@ -62,7 +62,7 @@ std::optional<std::string> Assets::RefusedReference(std::string_view relative) {
         return refused("a NUL byte in an asset path");
     }
     const std::filesystem::path path(relative);
-    if (path.is_absolute() || path.has_root_path()) {
+    if (path.has_root_path()) {
         return refused("an absolute path, not one inside the asset folder");
     }
     for (const std::filesystem::path& part : path) {
@@ -106,12 +106,14 @@ AssetText Assets::Read(std::string_view relative) {
     const std::filesystem::path path = PathOf(relative);
     // Without O_NONBLOCK, opening a FIFO waits for a writer; the file's kind is then checked on
     // what was opened, so that nothing can be swapped in between the check and the read.
-    const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Descriptor() < 0) {
-        const int cause = errno;
+    const auto unreadable = [&name, &path](int cause) {
         return Failed(
             name + ": cannot read the file " + path.string() + ": " + std::strerror(cause),
             cause == ENOENT || cause == ENOTDIR);
+    };
+    const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Descriptor() < 0) {
+        return unreadable(errno);
     }
     struct stat status {};
     if (fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -136,8 +138,7 @@ AssetText Assets::Read(std::string_view relative) {
             continue;
         }
         if (part < 0) {
-            return Failed(name + ": cannot read the file " + path.string() + ": " +
-                          std::strerror(errno));
+            return unreadable(errno);
         }
         if (part == 0) {
             text.resize(got);
