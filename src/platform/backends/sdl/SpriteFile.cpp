@@ -5,7 +5,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
-namespace Engine {
+namespace Engine::Sdl {
 
 SDL_Surface* LoadSpriteSurface(const std::string& name) {
     const std::string file = "sprites/" + name + ".png";
@@ -26,4 +26,4 @@ SDL_Surface* LoadSpriteSurface(const std::string& name) {
     return surface;
 }
 
-}  // namespace Engine
+}  // namespace Engine::Sdl
