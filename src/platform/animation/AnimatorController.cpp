@@ -72,15 +72,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     if (auto found = loaded.find(assetPath); found != loaded.end()) {
         return found->second;
     }
-    const std::optional<std::string> text = Assets::ReadText(assetPath);
-    if (!text) {
-        error =
-            std::string(assetPath) + ": cannot read the file " + Assets::PathOf(assetPath).string();
+    AssetText file = Assets::Read(assetPath);
+    if (!file.text) {
+        error = std::move(file.error);
         return nullptr;
     }
     // A failure is not kept, so that a fixed file is picked up on the next load.
     std::shared_ptr<const AnimatorController> controller =
-        AnimatorControllerParser::Parse(*text, assetPath, error);
+        AnimatorControllerParser::Parse(*file.text, assetPath, error);
     if (controller) {
         loaded.emplace(std::string(assetPath), controller);
     }

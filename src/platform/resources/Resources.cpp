@@ -1,9 +1,7 @@
 #include "platform/resources/Resources.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/core/Assets.h"
 
@@ -14,11 +12,7 @@ std::optional<TextAsset> Resources::LoadText(std::string_view path) {
     for (std::string_view extension : Extensions) {
         std::string file(path);
         file += extension;
-        std::error_code ignored;
-        // A directory opens as a stream on some systems and reads as empty text.
-        if (!std::filesystem::is_regular_file(Assets::PathOf(file), ignored)) {
-            continue;
-        }
+        // A directory, a device or a file too large is no text either.
         if (std::optional<std::string> text = Assets::ReadText(file)) {
             return TextAsset{std::move(*text), std::move(file)};
         }

@@ -107,12 +107,12 @@ std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string&
     if (const auto found = parsed.find(path); found != parsed.end()) {
         return found->second;
     }
-    const std::optional<std::string> text = Assets::ReadText(path);
-    if (!text) {
-        error = std::string(path) + ": cannot read the file " + Assets::PathOf(path).string();
+    AssetText file = Assets::Read(path);
+    if (!file.text) {
+        error = std::move(file.error);
         return nullptr;
     }
-    JsonReadResult read = ReadJson(*text, path);
+    JsonReadResult read = ReadJson(*file.text, path);
     if (!read.document) {
         error = read.error;
         return nullptr;
@@ -360,8 +360,8 @@ public:
         const std::shared_ptr<const JsonValue> document = ParsedAsset(path, error);
         if (!document) {
             // A file that is not there is this file's fault; one that is not JSON, its own.
-            if (!Assets::ReadText(path)) {
-                _context.Error("cannot read the file " + path);
+            if (AssetText file = Assets::Read(path); !file.text) {
+                _context.Error(std::move(file.error));
             } else {
                 _errors.push_back(std::move(error));
             }

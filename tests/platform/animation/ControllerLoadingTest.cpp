@@ -281,12 +281,16 @@ TEST_F(ControllerLoadTest, UnreadableAndBrokenFilesAreErrorsNamingTheFile) {
     LogCapture log;
     EXPECT_EQ(AnimatorController::Load("missing.json"), nullptr);
     EXPECT_EQ(AnimatorController::Load("broken.json"), nullptr);
-    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(AnimatorController::Load("../data/valid.json"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 3u);
     EXPECT_EQ(log.Lines()[0].text.rfind("missing.json: cannot read the file", 0), 0u)
         << log.Lines()[0].text;
     EXPECT_EQ(log.Lines()[1].text.rfind("broken.json: not valid JSON: ", 0), 0u)
         << log.Lines()[1].text;
     EXPECT_EQ(log.Lines()[1].level, LogLevel::Error);
+    EXPECT_EQ(log.Lines()[2].text,
+              "'../data/valid.json': a '..' in an asset path, which may lead out of the asset "
+              "folder");
 }
 
 }  // namespace

@@ -273,7 +273,9 @@ const BrokenFile BrokenFiles[] = {
          "target": {"file": "scenes/nothing.json", "pth": "b"}}]}]})",
      "test.json: a: Probe.target.pth: unknown field"},
     {"MissingInclude", R"({"objects": [{"name": "a", "include": "scenes/nothing.json"}]})",
-     "test.json: a: include: cannot read the file scenes/nothing.json"},
+     "test.json: a: include: scenes/nothing.json: cannot read the file "},
+    {"IncludeOutsideTheAssets", R"({"objects": [{"name": "a", "include": "/etc/passwd"}]})",
+     "test.json: a: include: '/etc/passwd': an absolute path, not one inside the asset folder"},
     {"ChildNamedByItsPath",
      R"({"objects": [{"name": "a", "children": [{"name": "b", "children": [
          {"name": "c", "components": [{"type": "TextLabel", "fontSize": "big"}]}]}]}]})",

@@ -1,16 +1,14 @@
 #include "platform/backends/sdl/Painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <system_error>
 #include <vector>
 
-#include "platform/core/Assets.h"
+#include "platform/backends/sdl/SpriteFile.h"
 #include "platform/core/Log.h"
 
 namespace Engine::Sdl {
@@ -104,18 +102,13 @@ SDL_Texture* Painter::Sprite(const std::string& name) {
         return found->second.get();
     }
     TexturePtr texture;
-    const std::filesystem::path path = Assets::PathOf("sprites/" + name + ".png");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-            texture.reset(SDL_CreateTextureFromSurface(_renderer, surface));
-            SDL_FreeSurface(surface);
-        }
+    if (SDL_Surface* surface = LoadSpriteSurface(name)) {
+        texture.reset(SDL_CreateTextureFromSurface(_renderer, surface));
+        SDL_FreeSurface(surface);
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         } else {
-            Log::Error("Sprite \"" + name + "\": can't load " + path.string() + ": " +
-                       SDL_GetError());
+            Log::Error("Sprite \"" + name + "\": can't make a texture: " + SDL_GetError());
         }
     }
     // Remembered either way: a sprite without a picture is not looked for again every frame.

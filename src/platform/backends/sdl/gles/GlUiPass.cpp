@@ -1,16 +1,14 @@
 #include "platform/backends/sdl/gles/GlUiPass.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 #include "platform/backends/sdl/LabelPlacement.h"
-#include "platform/core/Assets.h"
+#include "platform/backends/sdl/SpriteFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -431,16 +429,9 @@ GLuint GlUiPass::Sprite(const std::string& name) {
         return found->second;
     }
     GLuint texture = 0;
-    const std::filesystem::path path = Assets::PathOf("sprites/" + name + ".png");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        SDL_Surface* surface = loaded != nullptr
-                                   ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
-                                   : nullptr;
-        if (loaded != nullptr) {
-            SDL_FreeSurface(loaded);
-        }
+    if (SDL_Surface* loaded = LoadSpriteSurface(name)) {
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
         if (surface != nullptr) {
             _gl.glGenTextures(1, &texture);
             _gl.glBindTexture(GL_TEXTURE_2D, texture);
@@ -453,8 +444,7 @@ GLuint GlUiPass::Sprite(const std::string& name) {
             _gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             SDL_FreeSurface(surface);
         } else {
-            Log::Error("Sprite \"" + name + "\": can't load " + path.string() + ": " +
-                       SDL_GetError());
+            Log::Error("Sprite \"" + name + "\": can't convert its picture: " + SDL_GetError());
         }
     }
     // Remembered either way: a sprite without a picture is not looked for again every frame.
