@@ -102,9 +102,8 @@ SDL_Texture* Painter::Sprite(const std::string& name) {
         return found->second.get();
     }
     TexturePtr texture;
-    if (SDL_Surface* surface = LoadSpriteSurface(name)) {
-        texture.reset(SDL_CreateTextureFromSurface(_renderer, surface));
-        SDL_FreeSurface(surface);
+    if (const SurfacePtr surface = LoadSpriteSurface(name)) {
+        texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
         if (texture) {
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         } else {

@@ -7,7 +7,7 @@
 
 namespace Engine::Sdl {
 
-SDL_Surface* LoadSpriteSurface(const std::string& name) {
+SurfacePtr LoadSpriteSurface(const std::string& name) {
     const std::string file = "sprites/" + name + ".png";
     const AssetText read = Assets::Read(file);
     if (!read.text) {
@@ -18,8 +18,8 @@ SDL_Surface* LoadSpriteSurface(const std::string& name) {
         return nullptr;
     }
     SDL_RWops* bytes = SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size()));
-    SDL_Surface* surface = bytes != nullptr ? IMG_Load_RW(bytes, 1) : nullptr;
-    if (surface == nullptr) {
+    SurfacePtr surface(bytes != nullptr ? IMG_Load_RW(bytes, 1) : nullptr);
+    if (!surface) {
         Log::Error("Sprite \"" + name + "\": can't load " + Assets::PathOf(file).string() + ": " +
                    SDL_GetError());
     }

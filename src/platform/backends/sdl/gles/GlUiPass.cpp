@@ -429,9 +429,8 @@ GLuint GlUiPass::Sprite(const std::string& name) {
         return found->second;
     }
     GLuint texture = 0;
-    if (SDL_Surface* loaded = LoadSpriteSurface(name)) {
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+    if (const SurfacePtr loaded = LoadSpriteSurface(name)) {
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);
         if (surface != nullptr) {
             _gl.glGenTextures(1, &texture);
             _gl.glBindTexture(GL_TEXTURE_2D, texture);
