@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -12,6 +14,9 @@
 #include "game/scenes/CoreAssets.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameComponents.h"
+#include "platform/core/WholeRecordStream.h"
+#include "platform/device/StopSignals.h"
+#include "platform/device/WriteSignals.h"
 
 namespace {
 
@@ -29,9 +34,7 @@ bool ReportBroken(const std::vector<std::string>& broken) {
     return broken.empty();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Host::ParseResult parsed = Host::ParseOptions(arguments);
     if (!parsed.error.empty()) {
@@ -61,14 +64,30 @@ int main(int argc, char** argv) {
     if (options.gallery && !ReportBroken(GalleryScene::Check())) {
         return 1;
     }
+    // The trace's lines reach standard output whole, so that a trace cut short still reads line
+    // by line.
+    Engine::WholeRecordStream trace(STDOUT_FILENO);
     if (options.dumpScene) {
         return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);
     }
     if (options.screenshot) {
-        return Host::RunScreenshotModule(options, std::cout, std::cerr);
+        return Host::RunScreenshotModule(options, trace, std::cerr);
     }
     if (!options.headless) {
-        return Host::RunWindowedModule(options, std::cout, std::cerr);
+        return Host::RunWindowedModule(options, trace, std::cerr);
     }
-    return Host::RunHeadless(options, std::cout, std::cerr);
+    return Host::RunHeadless(options, trace, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::TurnWriteSignalsIntoErrors();
+    Engine::StopSignals::Catch();
+    const int exitCode = Run(argc, argv);
+    // Everything is cleaned up by now; the process ends as the signal would have ended it.
+    if (const int signal = Engine::StopSignals::Received(); signal != 0) {
+        Engine::StopSignals::EndAs(signal);
+    }
+    return exitCode;
 }
