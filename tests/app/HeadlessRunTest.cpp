@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "statistics/Statistic.h"
 
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // As on a disk that fills up part way: the file-size limit cuts the record short, and the run
-// must not pass for one that left a whole record.
+// must not pass for one that left a whole record; what it keeps ends with a whole frame and
+// replays.
 TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
     const std::filesystem::path recording = Folder() / "run.jsonl";
     const RunResult run = Boxing("--headless --fights 1 --record '" + recording.string() + "'",
@@ -230,6 +232,7 @@ TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
     EXPECT_TRUE(Has(run.stderrText,
                     "boxing: " + recording.string() + ": could not be written (File too large)"))
         << run.stderrText;
+    EXPECT_EQ(Host::LoadRecording(recording).error, "");
 }
 
 TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
