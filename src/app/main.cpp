@@ -34,6 +34,16 @@ bool ReportBroken(const std::vector<std::string>& broken) {
     return broken.empty();
 }
 
+// What went to standard output is the run's result (the usage, a scene's dump): output that did
+// not all arrive, on a full disk or to a reader that went away, fails the run.
+int EndingWrittenOut(int exitCode) {
+    if (!std::cout.flush()) {
+        std::cerr << "boxing: standard output could not be written in full\n";
+        return exitCode == 0 ? 1 : exitCode;
+    }
+    return exitCode;
+}
+
 int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Host::ParseResult parsed = Host::ParseOptions(arguments);
@@ -44,7 +54,7 @@ int Run(int argc, char** argv) {
     const Host::Options& options = parsed.options;
     if (options.help) {
         std::cout << Host::Usage();
-        return 0;
+        return EndingWrittenOut(0);
     }
     // A recording that can't be played is refused before anything starts.
     if (options.replay) {
@@ -68,7 +78,7 @@ int Run(int argc, char** argv) {
     // by line.
     Engine::WholeRecordStream trace(STDOUT_FILENO);
     if (options.dumpScene) {
-        return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);
+        return EndingWrittenOut(Host::DumpScene(*options.dumpScene, std::cout, std::cerr));
     }
     if (options.screenshot) {
         return Host::RunScreenshotModule(options, trace, std::cerr);

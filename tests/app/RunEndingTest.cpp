@@ -167,6 +167,31 @@ TEST_F(RunEndingTest, AReaderThatLeavesTheTraceIsAWriteError) {
         << run.Errors();
 }
 
+struct PrintedCase {
+    const char* name;
+    const char* arguments;
+};
+
+class PrintedOutputTest : public RunEndingTest,
+                          public ::testing::WithParamInterface<PrintedCase> {};
+
+// What a run prints as its result is its result: printed onto a full disk it is a failed run, not
+// an empty file and exit 0.
+TEST_P(PrintedOutputTest, OutputThatCannotBeWrittenFailsTheRun) {
+    SpawnedProgram::Settings settings = Boxing(GetParam().arguments);
+    settings.output = "/dev/full";
+    SpawnedProgram run(settings);
+    EXPECT_EQ(run.WaitForEnd(60s), "exit 1") << run.Errors();
+    EXPECT_NE(run.Errors().find("boxing: standard output could not be written in full"),
+              std::string::npos)
+        << run.Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrintedOutputTest,
+                         ::testing::Values(PrintedCase{"Usage", "--help"},
+                                           PrintedCase{"SceneDump", "--dump-scene 0"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 struct WriteLimitCase {
     const char* name;
     const char* arguments;
