@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "base/localization/LocalizationManager.h"
+#include "base/tools/VibroController.h"
 #include "base/windows/WindowsManager.h"
+#include "game/fight/FightSound.h"
 #include "game/fight/GameController.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
@@ -15,6 +17,8 @@
 namespace {
 constexpr float PlayerDamageTextX = -130.0f;
 constexpr float EnemyDamageTextX = 135.0f;
+// A buzz the player feels with the punch they take, short enough not to blur into the next.
+constexpr std::int32_t HitTakenVibrationMilliseconds = 80;
 // "ROUND {0}" in the English table: the round number is its value.
 constexpr std::string_view RoundKey = "round";
 }  // namespace
@@ -113,6 +117,7 @@ void GameWindow::OnPhaseChanged(GamePhase phase) {
             roundNumberAnnouce->SetText(round);
             roundNumberStatic->SetText(round);
             _animator->SetTrigger(_roundStartTrigger);
+            PlayFightSound(GetWorld(), FightSound::Bell);
             break;
         }
         case GamePhase::ChooseAttack:
@@ -131,6 +136,8 @@ void GameWindow::OnPunchResult(Fighter&, Fighter::PunchResult result) {
     hitCloud->SetActive(result == Fighter::PunchResult::Hit);
     blockCloud->SetActive(result == Fighter::PunchResult::Block);
     _animator->SetTrigger(_fightCloudTrigger);
+    PlayFightSound(GetWorld(),
+                   result == Fighter::PunchResult::Hit ? FightSound::Hit : FightSound::Block);
 }
 
 void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
@@ -146,6 +153,11 @@ void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
         {fighter.IsPlayer() ? PlayerDamageTextX : EnemyDamageTextX, position.y});
     if (fighter.Health() >= 1) {
         _showDamageText = true;
+    } else {
+        PlayFightSound(GetWorld(), FightSound::Knockout);
+    }
+    if (isPlayer) {
+        BaseModule::Tools::VibroController::Vibrate(HitTakenVibrationMilliseconds);
     }
 }
 
@@ -177,12 +189,14 @@ void GameWindow::OnFightFinished() {
 // push the flow a phase further. A press counts only while its panel's phase is current.
 void GameWindow::OnAttackChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseAttack) {
+        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerAttack(zone);
     }
 }
 
 void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseBlock) {
+        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerBlock(zone);
     }
 }
