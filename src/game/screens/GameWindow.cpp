@@ -33,6 +33,9 @@ void GameWindow::OnWindowAwake() {
     _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
     _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
 
+    if (settingsButton) {
+        settingsButton->onClick.Subscribe<&GameWindow::OnSettingsPressed>(this);
+    }
     for (const ZoneButton& zone : attackZones) {
         const Fighter::PunchZone punchZone = zone.punchZone;
         _attackTokens.push_back(
@@ -66,6 +69,9 @@ void GameWindow::OnWindowDestroy() {
         _gameController->onDamageTaken.Unsubscribe<&GameWindow::OnDamageTaken>(this);
         _gameController->onPunchResult.Unsubscribe<&GameWindow::OnPunchResult>(this);
         _gameController->onFightFinished.Unsubscribe<&GameWindow::OnFightFinished>(this);
+    }
+    if (settingsButton) {
+        settingsButton->onClick.Unsubscribe<&GameWindow::OnSettingsPressed>(this);
     }
     for (std::size_t i = 0; i < attackZones.size() && i < _attackTokens.size(); ++i) {
         if (attackZones[i].button) {
@@ -109,6 +115,9 @@ void GameWindow::OnEnemyBarFinished() {
 }
 
 void GameWindow::OnPhaseChanged(GamePhase phase) {
+    if (settingsButton) {
+        settingsButton->SetInteractable(WaitsForChoice());
+    }
     switch (phase) {
         case GamePhase::RoundStart: {
             const std::string round =
@@ -199,4 +208,17 @@ void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
         PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerBlock(zone);
     }
+}
+
+bool GameWindow::WaitsForChoice() const {
+    const GamePhase phase = _gameController->ActivePhase();
+    return phase == GamePhase::ChooseAttack || phase == GamePhase::ChooseBlock;
+}
+
+void GameWindow::OnSettingsPressed() {
+    if (!WaitsForChoice() || windowsManager->GetOpennedWindow(ToId(WindowType::Settings))) {
+        return;
+    }
+    PlayFightSound(GetWorld(), FightSound::Tap);
+    windowsManager->OpenWindow(ToId(WindowType::Settings));
 }
