@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -31,6 +32,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // A lead of silence, so that a frame a little late does not leave the device without samples.
+    device->_ring.Write(std::vector<float>(static_cast<std::size_t>(Rate * LeadSeconds), 0.0f));
     SDL_PauseAudioDevice(device->_device, 0);
     return device;
 }

@@ -18,6 +18,8 @@ public:
     // How far the frame loop may run ahead of what is heard: a few frames' worth, so that a
     // sound switched off or started is heard within that much.
     static constexpr double BufferSeconds = 0.25;
+    // How far ahead of the device the frame loop starts: two pulls of the device.
+    static constexpr double LeadSeconds = 0.04;
 
     // The device, or nothing when SDL has none to open (a machine without sound): the game then
     // plays in silence. Which device follows SDL_AUDIODRIVER; "disk" writes the samples to a file.
