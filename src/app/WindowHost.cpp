@@ -8,10 +8,12 @@
 #include "app/FrameSource.h"
 #include "app/HostSession.h"
 #include "app/RunLoop.h"
+#include "platform/audio/Sounds.h"
 #include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/MainWindow.h"
 #include "platform/backends/sdl/OffscreenTarget.h"
+#include "platform/backends/sdl/SoundDevice.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 
@@ -32,6 +34,7 @@ public:
         _window.SyncScreen(world);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _window.Attach(*_capture);
+        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
         _frameStart = _previousStart = Clock::now();
     }
     bool BeginFrame(Engine::World& world, bool personInput, bool /*lastFrame*/) override {
@@ -73,6 +76,7 @@ public:
         UseFixedStep(world);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _target.Attach(*_capture);
+        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
     }
     bool BeginFrame(Engine::World& /*world*/, bool /*personInput*/, bool lastFrame) override {
         // The others need no picture.

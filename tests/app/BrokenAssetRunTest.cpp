@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"UnknownWindowId", "scenes/game_window.json", "\"id\": \"Game\"",
                     "\"id\": \"Gmae\"", 1,
                     "boxing: scenes/game_window.json: GameWindow: GameWindow.id: unknown "
-                    "WindowType 'Gmae' (one of License, Game, FightResult)\n"},
+                    "WindowType 'Gmae' (one of License, Game, FightResult, Settings)\n"},
         BrokenScene{"DuplicateWindowId", "scenes/fight_result_window.json",
                     "\"id\": \"FightResult\"", "\"id\": \"Game\"", 1,
                     "boxing: scenes/main.json: Windows: WindowsManager.windows[2]: the window id "
@@ -208,7 +208,7 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         text.replace(at, 18, "\"anchor\": \"centre\"");
         ++planted;
     }
-    ASSERT_EQ(planted, 25);
+    ASSERT_EQ(planted, 26);
     Replace("scenes/game_window.json", text);
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
@@ -227,7 +227,7 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         EXPECT_NE(shown[i].find(": layout.anchor: no anchor is named 'centre'"), std::string::npos)
             << shown[i];
     }
-    EXPECT_EQ(shown.back(), "boxing: ... and 5 more");
+    EXPECT_EQ(shown.back(), "boxing: ... and 6 more");
 }
 
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};

@@ -37,6 +37,7 @@ public:
         v.Field("blockCloud", blockCloud);
         v.Field("damageText", damageText);
         v.Field("damageTextTransform", damageTextTransform);
+        v.Field("settingsButton", settingsButton);
     }
 
     struct ZoneButton {
@@ -77,6 +78,9 @@ public:
     Engine::Handle<Engine::SceneObject> blockCloud;
     Engine::Handle<Engine::UI::TextLabel> damageText;
     Engine::Handle<Engine::UI::RectTransform> damageTextTransform;
+    // The gear: opens the settings over the fight while the player is choosing a zone, and only
+    // then, so that nothing of the fight goes on beneath it.
+    Engine::Handle<Engine::UI::Button> settingsButton;
 
     void Show(const std::any& parameters) override;
     std::vector<std::string> BindAnimator();
@@ -99,6 +103,8 @@ private:
 
     void OnAttackChosen(Fighter::PunchZone zone);
     void OnBlockChosen(Fighter::PunchZone zone);
+    void OnSettingsPressed();
+    bool WaitsForChoice() const;
 
     void SetUpHealth(FighterHealth& health, const Fighter& fighter);
     void OnPlayerBarFinished();
