@@ -14,38 +14,27 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "support/CaseName.h"
+#include "support/ScreenShapes.h"
 
 // Every screen on every shape of phone and tablet, upright and turned on its side: each
 // control and text the player may see lies inside the screen.
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
-// From the tallest phone upright to the widest on its side, tablets between; 720 x 1280 is the
-// shape the screens were drawn for.
-constexpr Shape Shapes[] = {
-    {"Portrait9by21", 540, 1260},    {"Portrait9by19_5", 360, 780}, {"Portrait9by16", 720, 1280},
-    {"Tablet3by4", 768, 1024},       {"Tablet4by3", 1024, 768},     {"Landscape16by9", 1280, 720},
-    {"Landscape19_5by9", 1560, 720}, {"Landscape21by9", 1680, 720}, {"Narrow300by1300", 300, 1300},
-};
+using Testing::ScreenShape;
 
 // A screen set up at its shape, or first at the design shape and then resized to it, as a window
 // dragged by its corner or a phone turned while the game runs.
 enum class Arrival { FromTheStart, AfterAResize };
 
 struct ShapeCase {
-    Shape shape;
+    ScreenShape shape;
     Arrival arrival;
 };
 
 std::vector<ShapeCase> ShapeCases() {
     std::vector<ShapeCase> cases;
     for (const Arrival arrival : {Arrival::FromTheStart, Arrival::AfterAResize}) {
-        for (const Shape& shape : Shapes) {
+        for (const ScreenShape& shape : Testing::ScreenShapes) {
             cases.push_back({shape, arrival});
         }
     }
@@ -116,7 +105,7 @@ class ScreenShapesTest : public SceneZeroFixture, public ::testing::WithParamInt
 protected:
     // Scene 0 started on the case's screen.
     void StartOnTheShape() {
-        const Shape& shape = GetParam().shape;
+        const ScreenShape& shape = GetParam().shape;
         const bool fromTheStart = GetParam().arrival == Arrival::FromTheStart;
         StartGame(fromTheStart ? shape.width : 720, fromTheStart ? shape.height : 1280);
         world->Service<Engine::UI::Screen>().SetSize(shape.width, shape.height);
@@ -152,7 +141,7 @@ TEST_P(ScreenShapesTest, EveryWindowKeepsItsControlsAndTextsOnTheScreen) {
 // The gallery's pages stand side by side in the pager, which shows one at a time: on each page,
 // what the pager holds lies in its view or wholly beside it (cut away), and the rest on screen.
 TEST_P(ScreenShapesTest, TheGalleryKeepsEveryPageInView) {
-    const Shape& shape = GetParam().shape;
+    const ScreenShape& shape = GetParam().shape;
     const bool fromTheStart = GetParam().arrival == Arrival::FromTheStart;
     world = std::make_unique<Engine::World>();
     Engine::Application::Attach(*world);
