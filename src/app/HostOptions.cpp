@@ -40,7 +40,28 @@ std::optional<int> ParsePositive(std::string_view text) {
     return ParseAtLeast(text, 1);
 }
 
+std::optional<int> ParseScreenSide(std::string_view text) {
+    const auto side = ParseAtLeast(text, SmallestScreenSide);
+    if (!side || *side > LargestScreenSide) {
+        return std::nullopt;
+    }
+    return side;
+}
+
 }  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseScreenSide(text.substr(0, x));
+    const auto height = ParseScreenSide(text.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return ScreenSize{*width, *height};
+}
 
 std::optional<std::vector<Move>> ParseMoves(std::string_view text) {
     std::vector<Move> moves;
@@ -133,6 +154,18 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             }
             options.frames = *frames;
             framesGiven = true;
+        } else if (argument == "--size") {
+            const auto text = value();
+            const auto size = text ? ParseScreenSize(*text) : std::nullopt;
+            if (!size) {
+                result.error =
+                    "--size: expected WIDTHxHEIGHT in pixels, each side " +
+                    std::to_string(SmallestScreenSide) + " to " +
+                    std::to_string(LargestScreenSide) +
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
+                return result;
+            }
+            options.size = *size;
         } else if (argument == "--dump-scene") {
             const auto text = value();
             const auto index = text ? ParseAtLeast(*text, 0) : std::nullopt;
@@ -208,6 +241,8 @@ std::string Usage() {
            "                      the player leaves the result of the last fight on the screen\n"
            "  --frames N          with --screenshot: the frames to run first, at 1/60 s each\n"
            "                      (default 1)\n"
+           "  --size WxH          the screen's size: the window's at the start, or the offscreen\n"
+           "                      picture's (default 720x1280); 64 to 8192 pixels a side\n"
            "  --lang LANG         the language of the texts, in place of the system's: ru, en, or "
            "a\n"
            "                      language name such as Russian, Ukrainian or German\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/FrameSource.h"
@@ -28,6 +29,8 @@ constexpr float LongestFrameSeconds = 0.1f;
 class WindowFrames : public FrameSource {
 public:
     using Clock = std::chrono::steady_clock;
+
+    explicit WindowFrames(const std::optional<ScreenSize>& size) : _window(Settings(size)) {}
 
     RunKind Kind() const override { return RunKind::Window; }
     void Attach(Engine::World& world) override {
@@ -60,7 +63,16 @@ public:
     }
 
 private:
-    Engine::Sdl::MainWindow _window{{}};
+    static Engine::Sdl::MainWindow::Settings Settings(const std::optional<ScreenSize>& size) {
+        Engine::Sdl::MainWindow::Settings settings;
+        if (size) {
+            settings.width = size->width;
+            settings.height = size->height;
+        }
+        return settings;
+    }
+
+    Engine::Sdl::MainWindow _window;
     Engine::Sdl::FrameCapture* _capture = nullptr;
     Clock::time_point _frameStart;
     Clock::time_point _previousStart;
@@ -69,11 +81,12 @@ private:
 // Offscreen at the fixed step: only the last frame is painted, and written as a picture.
 class ScreenshotFrames : public FrameSource {
 public:
-    explicit ScreenshotFrames(std::filesystem::path file) : _file(std::move(file)) {}
+    ScreenshotFrames(std::filesystem::path file, ScreenSize size)
+        : _file(std::move(file)), _size(size), _target(size.width, size.height) {}
 
     RunKind Kind() const override { return RunKind::Screenshot; }
     void Attach(Engine::World& world) override {
-        UseFixedStep(world);
+        UseFixedStep(world, _size);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _target.Attach(*_capture);
         world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
@@ -99,7 +112,8 @@ public:
 
 private:
     std::filesystem::path _file;
-    Engine::Sdl::OffscreenTarget _target{OffscreenWidth, OffscreenHeight};
+    ScreenSize _size;
+    Engine::Sdl::OffscreenTarget _target;
     Engine::Sdl::FrameCapture* _capture = nullptr;
 };
 
@@ -107,14 +121,14 @@ private:
 
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        WindowFrames frames;
+        WindowFrames frames(options.size);
         return Play(options, trace, errors, frames);
     });
 }
 
 int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        ScreenshotFrames frames(*options.screenshot);
+        ScreenshotFrames frames(*options.screenshot, OffscreenScreen(options));
         return Play(options, trace, errors, frames);
     });
 }

@@ -67,6 +67,7 @@ private:
 
     void DrawGraphic(UI::Graphic& graphic);
     void DrawText(UI::TextLabel& label);
+    void SetTint(Color32 color);
     void LayOut(const UI::TextLabel& label, CachedText& cached);
     // Gives each glyph corner the colour the label's mesh has there (see MeshColorSampler.h).
     void ColorFromMesh(UI::TextLabel& label);
