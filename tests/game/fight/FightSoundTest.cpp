@@ -62,7 +62,7 @@ protected:
     std::vector<std::string> PlayFight(const std::function<void(int frame)>& beforeFrame = {}) {
         Engine::World world;
         options.trace = true;
-        Host::UseFixedStep(world);
+        Host::UseFixedStep(world, Host::OffscreenScreen(options));
         world.Service<Engine::Audio::Sounds>().Attach(
             std::make_unique<RecordingSoundOutput>(heard, Rate));
         Host::RegisterGame(world, options, trace);
