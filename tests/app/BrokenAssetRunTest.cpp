@@ -230,6 +230,88 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
     EXPECT_EQ(shown.back(), "boxing: ... and 5 more");
 }
 
+// Scene files that read cleanly but take from the scene what a component of it looks for when it
+// wakes: the run would follow an empty handle or play no machine. The start stops instead, one
+// line for each component that would, naming the file that did.
+struct MissingPartner {
+    const char* name;
+    const char* asset;
+    const char* from;
+    const char* to;
+    // With `to` for `from`, and the folder's path in place of "<assets>".
+    const char* errors;
+};
+
+class MissingPartnerTest
+    : public BrokenAssetRunTest,
+      public ::testing::WithParamInterface<std::tuple<MissingPartner, RunKind>> {};
+
+TEST_P(MissingPartnerTest, StopsTheStartNamingTheComponentAndWhatIsMissing) {
+    const auto& [missing, kind] = GetParam();
+    std::string text = Read(missing.asset);
+    const std::string from = missing.from;
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), missing.to);
+    Replace(missing.asset, text);
+    std::string expected = missing.errors;
+    const std::string assets = "<assets>";
+    if (const std::size_t at = expected.find(assets); at != std::string::npos) {
+        expected.replace(at, assets.size(), (folder / "assets").string());
+    }
+    std::string errors;
+    EXPECT_EQ(Boxing(kind.arguments, errors), 1);
+    EXPECT_EQ(errors, expected);
+}
+
+constexpr const char* FightController = "\"controller\": \"animators/fight_controller.json\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, MissingPartnerTest,
+    ::testing::Combine(
+        ::testing::Values(
+            MissingPartner{"SceneWithoutTheFight", "scenes/main.json",
+                           "{\n      \"include\": \"scenes/fight.json\"\n    },", "",
+                           "boxing: scenes/main.json: Bear: Bear needs a GameController in the "
+                           "scene, and scenes/main.json has none\n"
+                           "boxing: scenes/game_window.json: GameWindow: GameWindow needs a "
+                           "GameController in the scene, and scenes/main.json has none\n"},
+            MissingPartner{"FightWithoutItsOpponentScript", "scenes/fight.json",
+                           "\"name\": \"OpponentScript\",",
+                           "\"name\": \"OpponentScript\", \"active\": false,",
+                           "boxing: scenes/fight.json: Fight: GameController needs a "
+                           "FighterController in the scene, and scenes/main.json has none\n"},
+            MissingPartner{"FlowMachineMissing", "scenes/fight.json", FightController,
+                           "\"controller\": \"animators/nope.json\"",
+                           "boxing: scenes/fight.json: Fight: Animator.controller: "
+                           "animators/nope.json: cannot read the file "
+                           "<assets>/animators/nope.json: No such file or directory\n"},
+            MissingPartner{"FlowMachineAFolder", "scenes/fight.json", FightController,
+                           "\"controller\": \"animators\"",
+                           "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
+                           "a regular file\n"},
+            MissingPartner{"FlowMachineEmpty", "scenes/fight.json", FightController,
+                           "\"controller\": \"\"",
+                           "boxing: scenes/fight.json: Fight: Animator.controller: '': an empty "
+                           "asset path\n"},
+            MissingPartner{"FlowMachineNoMachine", "scenes/fight.json", FightController,
+                           "\"controller\": \"scenes/main.json\"",
+                           "boxing: scenes/fight.json: Fight: Animator.controller: "
+                           "scenes/main.json: colors: unknown field\n"},
+            MissingPartner{"FlowMachineLeftOut", "scenes/fight.json", FightController,
+                           "\"controller\": null",
+                           "boxing: scenes/fight.json: Fight: Animator.controller: not set, and "
+                           "GameController on 'Fight' needs a machine to play\n"},
+            MissingPartner{"HudButtonLeftOut", "scenes/game_window.json",
+                           "\"button\": \"AttackZones/CHEST\"", "\"button\": null",
+                           "boxing: scenes/game_window.json: GameWindow: "
+                           "GameWindow.attackZones[1].button: not set\n"}),
+        ::testing::Values(RunKind{"Headless", "--headless"},
+                          RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
+                          RunKind{"DumpScene", "--dump-scene 0"})),
+    [](const ::testing::TestParamInfo<std::tuple<MissingPartner, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
+
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 
 TEST_P(StalledFlowTest, IsReportedAsAStall) {
@@ -259,7 +341,12 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/result.json", "[]");
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
-    EXPECT_NE(errors.find("animators/bear.json"), std::string::npos) << errors;
+    // Once, naming the scene file and the field that named the machine: the start-up check,
+    // which reads the same files, only reports.
+    const std::string line = "scenes/main.json: Bear: Animator.controller: animators/bear.json: ";
+    const std::size_t at = errors.find(line);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("animators/bear.json", at + line.size()), std::string::npos) << errors;
 }
 
 }  // namespace
