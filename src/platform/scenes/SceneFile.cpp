@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -104,9 +105,9 @@ void ReadLayout(const JsonValue& json, SceneObject& object, SceneReadContext& co
 // Scene files as read, by asset path: they do not change while the game runs, and scene 0 is read
 // afresh for every fight. A file that cannot be read or parsed is not kept.
 std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string& error) {
-    static std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> parsed;
-    if (const auto found = parsed.find(path); found != parsed.end()) {
-        return found->second;
+    static AssetCache<JsonValue> parsed;
+    if (std::shared_ptr<const JsonValue> kept = parsed.Find(path)) {
+        return kept;
     }
     AssetText file = Assets::Read(path);
     if (!file.text) {
@@ -119,7 +120,7 @@ std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string&
         return nullptr;
     }
     auto document = std::make_shared<const JsonValue>(std::move(*read.document));
-    parsed.emplace(std::string(path), document);
+    parsed.Keep(path, document);
     return document;
 }
 
