@@ -159,20 +159,27 @@ struct BrokenScene {
     const char* errors;
 };
 
-class BrokenSceneTest : public BrokenAssetRunTest,
+class PlantedSceneFault : public BrokenAssetRunTest {
+protected:
+    void Plant(const BrokenScene& broken) const {
+        std::string text = Read(broken.asset);
+        const std::string from = broken.from;
+        std::size_t at = 0;
+        for (int i = 0; i < broken.count; ++i) {
+            at = text.find(from, at);
+            ASSERT_NE(at, std::string::npos) << "occurrence " << i;
+            text.replace(at, from.size(), broken.to);
+        }
+        Replace(broken.asset, text);
+    }
+};
+
+class BrokenSceneTest : public PlantedSceneFault,
                         public ::testing::WithParamInterface<BrokenScene> {};
 
 TEST_P(BrokenSceneTest, StopsTheStartWithEveryError) {
     const BrokenScene& broken = GetParam();
-    std::string text = Read(broken.asset);
-    const std::string from = broken.from;
-    std::size_t at = 0;
-    for (int i = 0; i < broken.count; ++i) {
-        at = text.find(from, at);
-        ASSERT_NE(at, std::string::npos) << "occurrence " << i;
-        text.replace(at, from.size(), broken.to);
-    }
-    Replace(broken.asset, text);
+    ASSERT_NO_FATAL_FAILURE(Plant(broken));
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
     EXPECT_EQ(errors, broken.errors);
@@ -233,26 +240,14 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
 // Scene files that read cleanly but take from the scene what a component of it looks for when it
 // wakes: the run would follow an empty handle or play no machine. The start stops instead, one
 // line for each component that would, naming the file that did.
-struct MissingPartner {
-    const char* name;
-    const char* asset;
-    const char* from;
-    const char* to;
-    // With `to` for `from`, and the folder's path in place of "<assets>".
-    const char* errors;
+class MissingPartnerTest : public PlantedSceneFault,
+                           public ::testing::WithParamInterface<std::tuple<BrokenScene, RunKind>> {
 };
 
-class MissingPartnerTest
-    : public BrokenAssetRunTest,
-      public ::testing::WithParamInterface<std::tuple<MissingPartner, RunKind>> {};
-
+// The errors name the asset folder as "<assets>".
 TEST_P(MissingPartnerTest, StopsTheStartNamingTheComponentAndWhatIsMissing) {
     const auto& [missing, kind] = GetParam();
-    std::string text = Read(missing.asset);
-    const std::string from = missing.from;
-    ASSERT_NE(text.find(from), std::string::npos) << from;
-    text.replace(text.find(from), from.size(), missing.to);
-    Replace(missing.asset, text);
+    ASSERT_NO_FATAL_FAILURE(Plant(missing));
     std::string expected = missing.errors;
     const std::string assets = "<assets>";
     if (const std::size_t at = expected.find(assets); at != std::string::npos) {
@@ -269,46 +264,46 @@ INSTANTIATE_TEST_SUITE_P(
     Assets, MissingPartnerTest,
     ::testing::Combine(
         ::testing::Values(
-            MissingPartner{"SceneWithoutTheFight", "scenes/main.json",
-                           "{\n      \"include\": \"scenes/fight.json\"\n    },", "",
-                           "boxing: scenes/main.json: Bear: Bear needs a GameController in the "
-                           "scene, and scenes/main.json has none\n"
-                           "boxing: scenes/game_window.json: GameWindow: GameWindow needs a "
-                           "GameController in the scene, and scenes/main.json has none\n"},
-            MissingPartner{"FightWithoutItsOpponentScript", "scenes/fight.json",
-                           "\"name\": \"OpponentScript\",",
-                           "\"name\": \"OpponentScript\", \"active\": false,",
-                           "boxing: scenes/fight.json: Fight: GameController needs a "
-                           "FighterController in the scene, and scenes/main.json has none\n"},
-            MissingPartner{"FlowMachineMissing", "scenes/fight.json", FightController,
-                           "\"controller\": \"animators/nope.json\"",
-                           "boxing: scenes/fight.json: Fight: Animator.controller: "
-                           "animators/nope.json: cannot read the file "
-                           "<assets>/animators/nope.json: No such file or directory\n"},
-            MissingPartner{"FlowMachineAFolder", "scenes/fight.json", FightController,
-                           "\"controller\": \"animators\"",
-                           "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
-                           "a regular file\n"},
-            MissingPartner{"FlowMachineEmpty", "scenes/fight.json", FightController,
-                           "\"controller\": \"\"",
-                           "boxing: scenes/fight.json: Fight: Animator.controller: '': an empty "
-                           "asset path\n"},
-            MissingPartner{"FlowMachineNoMachine", "scenes/fight.json", FightController,
-                           "\"controller\": \"scenes/main.json\"",
-                           "boxing: scenes/fight.json: Fight: Animator.controller: "
-                           "scenes/main.json: colors: unknown field\n"},
-            MissingPartner{"FlowMachineLeftOut", "scenes/fight.json", FightController,
-                           "\"controller\": null",
-                           "boxing: scenes/fight.json: Fight: Animator.controller: not set, and "
-                           "GameController on 'Fight' needs a machine to play\n"},
-            MissingPartner{"HudButtonLeftOut", "scenes/game_window.json",
-                           "\"button\": \"AttackZones/CHEST\"", "\"button\": null",
-                           "boxing: scenes/game_window.json: GameWindow: "
-                           "GameWindow.attackZones[1].button: not set\n"}),
+            BrokenScene{"SceneWithoutTheFight", "scenes/main.json",
+                        "{\n      \"include\": \"scenes/fight.json\"\n    },", "", 1,
+                        "boxing: scenes/main.json: Bear: Bear needs a GameController in the "
+                        "scene, and scenes/main.json has none\n"
+                        "boxing: scenes/game_window.json: GameWindow: GameWindow needs a "
+                        "GameController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FightWithoutItsOpponentScript", "scenes/fight.json",
+                        "\"name\": \"OpponentScript\",",
+                        "\"name\": \"OpponentScript\", \"active\": false,", 1,
+                        "boxing: scenes/fight.json: Fight: GameController needs a "
+                        "FighterController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FlowMachineMissing", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators/nope.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "animators/nope.json: cannot read the file "
+                        "<assets>/animators/nope.json: No such file or directory\n"},
+            BrokenScene{"FlowMachineAFolder", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
+                        "a regular file\n"},
+            BrokenScene{"FlowMachineEmpty", "scenes/fight.json", FightController,
+                        "\"controller\": \"\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: '': an empty "
+                        "asset path\n"},
+            BrokenScene{"FlowMachineNoMachine", "scenes/fight.json", FightController,
+                        "\"controller\": \"scenes/main.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "scenes/main.json: colors: unknown field\n"},
+            BrokenScene{"FlowMachineLeftOut", "scenes/fight.json", FightController,
+                        "\"controller\": null", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: not set, and "
+                        "GameController on 'Fight' needs a machine to play\n"},
+            BrokenScene{"HudButtonLeftOut", "scenes/game_window.json",
+                        "\"button\": \"AttackZones/CHEST\"", "\"button\": null", 1,
+                        "boxing: scenes/game_window.json: GameWindow: "
+                        "GameWindow.attackZones[1].button: not set\n"}),
         ::testing::Values(RunKind{"Headless", "--headless"},
                           RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
                           RunKind{"DumpScene", "--dump-scene 0"})),
-    [](const ::testing::TestParamInfo<std::tuple<MissingPartner, RunKind>>& row) {
+    [](const ::testing::TestParamInfo<std::tuple<BrokenScene, RunKind>>& row) {
         return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
     });
 
