@@ -159,20 +159,27 @@ struct BrokenScene {
     const char* errors;
 };
 
-class BrokenSceneTest : public BrokenAssetRunTest,
+class PlantedSceneFault : public BrokenAssetRunTest {
+protected:
+    void Plant(const BrokenScene& broken) const {
+        std::string text = Read(broken.asset);
+        const std::string from = broken.from;
+        std::size_t at = 0;
+        for (int i = 0; i < broken.count; ++i) {
+            at = text.find(from, at);
+            ASSERT_NE(at, std::string::npos) << "occurrence " << i;
+            text.replace(at, from.size(), broken.to);
+        }
+        Replace(broken.asset, text);
+    }
+};
+
+class BrokenSceneTest : public PlantedSceneFault,
                         public ::testing::WithParamInterface<BrokenScene> {};
 
 TEST_P(BrokenSceneTest, StopsTheStartWithEveryError) {
     const BrokenScene& broken = GetParam();
-    std::string text = Read(broken.asset);
-    const std::string from = broken.from;
-    std::size_t at = 0;
-    for (int i = 0; i < broken.count; ++i) {
-        at = text.find(from, at);
-        ASSERT_NE(at, std::string::npos) << "occurrence " << i;
-        text.replace(at, from.size(), broken.to);
-    }
-    Replace(broken.asset, text);
+    ASSERT_NO_FATAL_FAILURE(Plant(broken));
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
     EXPECT_EQ(errors, broken.errors);
@@ -230,6 +237,76 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
     EXPECT_EQ(shown.back(), "boxing: ... and 6 more");
 }
 
+// Scene files that read cleanly but take from the scene what a component of it looks for when it
+// wakes: the run would follow an empty handle or play no machine. The start stops instead, one
+// line for each component that would, naming the file that did.
+class MissingPartnerTest : public PlantedSceneFault,
+                           public ::testing::WithParamInterface<std::tuple<BrokenScene, RunKind>> {
+};
+
+// The errors name the asset folder as "<assets>".
+TEST_P(MissingPartnerTest, StopsTheStartNamingTheComponentAndWhatIsMissing) {
+    const auto& [missing, kind] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Plant(missing));
+    std::string expected = missing.errors;
+    const std::string assets = "<assets>";
+    if (const std::size_t at = expected.find(assets); at != std::string::npos) {
+        expected.replace(at, assets.size(), (folder / "assets").string());
+    }
+    std::string errors;
+    EXPECT_EQ(Boxing(kind.arguments, errors), 1);
+    EXPECT_EQ(errors, expected);
+}
+
+constexpr const char* FightController = "\"controller\": \"animators/fight_controller.json\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, MissingPartnerTest,
+    ::testing::Combine(
+        ::testing::Values(
+            BrokenScene{"SceneWithoutTheFight", "scenes/main.json",
+                        "{\n      \"include\": \"scenes/fight.json\"\n    },", "", 1,
+                        "boxing: scenes/main.json: Bear: Bear needs a GameController in the "
+                        "scene, and scenes/main.json has none\n"
+                        "boxing: scenes/game_window.json: GameWindow: GameWindow needs a "
+                        "GameController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FightWithoutItsOpponentScript", "scenes/fight.json",
+                        "\"name\": \"OpponentScript\",",
+                        "\"name\": \"OpponentScript\", \"active\": false,", 1,
+                        "boxing: scenes/fight.json: Fight: GameController needs a "
+                        "FighterController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FlowMachineMissing", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators/nope.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "animators/nope.json: cannot read the file "
+                        "<assets>/animators/nope.json: No such file or directory\n"},
+            BrokenScene{"FlowMachineAFolder", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
+                        "a regular file\n"},
+            BrokenScene{"FlowMachineEmpty", "scenes/fight.json", FightController,
+                        "\"controller\": \"\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: '': an empty "
+                        "asset path\n"},
+            BrokenScene{"FlowMachineNoMachine", "scenes/fight.json", FightController,
+                        "\"controller\": \"scenes/main.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "scenes/main.json: colors: unknown field\n"},
+            BrokenScene{"FlowMachineLeftOut", "scenes/fight.json", FightController,
+                        "\"controller\": null", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: not set, and "
+                        "GameController on 'Fight' needs a machine to play\n"},
+            BrokenScene{"HudButtonLeftOut", "scenes/game_window.json",
+                        "\"button\": \"AttackZones/CHEST\"", "\"button\": null", 1,
+                        "boxing: scenes/game_window.json: GameWindow: "
+                        "GameWindow.attackZones[1].button: not set\n"}),
+        ::testing::Values(RunKind{"Headless", "--headless"},
+                          RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
+                          RunKind{"DumpScene", "--dump-scene 0"})),
+    [](const ::testing::TestParamInfo<std::tuple<BrokenScene, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
+
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 
 TEST_P(StalledFlowTest, IsReportedAsAStall) {
@@ -259,7 +336,12 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/result.json", "[]");
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
-    EXPECT_NE(errors.find("animators/bear.json"), std::string::npos) << errors;
+    // Once, naming the scene file and the field that named the machine: the start-up check,
+    // which reads the same files, only reports.
+    const std::string line = "scenes/main.json: Bear: Animator.controller: animators/bear.json: ";
+    const std::size_t at = errors.find(line);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("animators/bear.json", at + line.size()), std::string::npos) << errors;
 }
 
 }  // namespace

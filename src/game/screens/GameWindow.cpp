@@ -11,6 +11,7 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
 #include "platform/animation/AnimatorBinder.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -25,7 +26,7 @@ constexpr std::string_view RoundKey = "round";
 
 void GameWindow::OnWindowAwake() {
     Engine::LogBindingErrors(BindAnimator());
-    _gameController = GetWorld().FindAnyComponent<GameController>();
+    Engine::FindNeeds(*this);
 
     _gameController->onFightStart.Subscribe<&GameWindow::OnFightStart>(this);
     _gameController->onPhaseChanged.Subscribe<&GameWindow::OnPhaseChanged>(this);

@@ -49,6 +49,10 @@ public:
             v.Field("punchZone", punchZone);
             v.Field("button", button);
         }
+        template <class V>
+        void Needs(V& v) {
+            v.Set("button", button);
+        }
     };
 
     struct FighterHealth {
@@ -62,7 +66,30 @@ public:
             v.Field("progressBar", progressBar);
             v.Field("progressBarBackground", progressBarBackground);
         }
+        template <class V>
+        void Needs(V& v) {
+            v.Set("textValue", textValue);
+            v.Set("progressBar", progressBar);
+            v.Set("progressBarBackground", progressBarBackground);
+        }
     };
+
+    // The flow it paces and everything it shows are followed without a second look.
+    template <class V>
+    void Needs(V& v) {
+        v.InScene(_gameController);
+        v.Playing(nullptr, GetComponent<Engine::Animator>());
+        v.Set("roundNumberAnnouce", roundNumberAnnouce);
+        v.Set("roundNumberStatic", roundNumberStatic);
+        v.Records("attackZones", attackZones);
+        v.Records("blockZones", blockZones);
+        v.Record("playerHealth", playerHealth);
+        v.Record("enemyHealth", enemyHealth);
+        v.Set("hitCloud", hitCloud);
+        v.Set("blockCloud", blockCloud);
+        v.Set("damageText", damageText);
+        v.Set("damageTextTransform", damageTextTransform);
+    }
 
     static constexpr std::int32_t HealthBarUpdateSpeed = 75;
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/animation/AnimatorControllerParser.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
@@ -12,8 +13,8 @@ namespace Engine {
 namespace {
 
 // Controllers live as long as the process, like the assets they come from.
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& LoadedControllers() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+AssetCache<AnimatorController>& LoadedControllers() {
+    static AssetCache<AnimatorController> loaded;
     return loaded;
 }
 
@@ -68,9 +69,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath,
                                                                    std::string& error) {
     error.clear();
-    auto& loaded = LoadedControllers();
-    if (auto found = loaded.find(assetPath); found != loaded.end()) {
-        return found->second;
+    if (std::shared_ptr<const AnimatorController> kept = LoadedControllers().Find(assetPath)) {
+        return kept;
     }
     AssetText file = Assets::Read(assetPath);
     if (!file.text) {
@@ -81,7 +81,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     std::shared_ptr<const AnimatorController> controller =
         AnimatorControllerParser::Parse(*file.text, assetPath, error);
     if (controller) {
-        loaded.emplace(std::string(assetPath), controller);
+        LoadedControllers().Keep(assetPath, controller);
     }
     return controller;
 }
