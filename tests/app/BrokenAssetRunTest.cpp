@@ -299,7 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
             BrokenScene{"HudButtonLeftOut", "scenes/game_window.json",
                         "\"button\": \"AttackZones/CHEST\"", "\"button\": null", 1,
                         "boxing: scenes/game_window.json: GameWindow: "
-                        "GameWindow.attackZones[1].button: not set\n"}),
+                        "GameWindow.attackZones[1].button: not set\n"},
+            BrokenScene{"SettingsToggleLeftOut", "scenes/settings_window.json",
+                        "\"soundToggle\": \"Panel/SoundToggle\"", "\"soundToggle\": null", 1,
+                        "boxing: scenes/settings_window.json: SettingsWindow: "
+                        "SettingsWindow.soundToggle: not set\n"}),
         ::testing::Values(RunKind{"Headless", "--headless"},
                           RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
                           RunKind{"DumpScene", "--dump-scene 0"})),

@@ -13,6 +13,11 @@ public:
         v.Field("soundToggle", soundToggle);
         v.Field("vibroToggle", vibroToggle);
     }
+    template <class V>
+    void Needs(V& v) {
+        v.Set("soundToggle", soundToggle);
+        v.Set("vibroToggle", vibroToggle);
+    }
 
     Engine::Handle<Engine::UI::Toggle> soundToggle;
     Engine::Handle<Engine::UI::Toggle> vibroToggle;
