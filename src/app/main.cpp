@@ -12,6 +12,8 @@
 #include "game/scenes/CoreAssets.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameComponents.h"
+#include "platform/core/PlayerLog.h"
+#include "platform/prefs/DataDirectory.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // From here on every log line goes to the player's log file in the data folder.
+    const Engine::PlayerLog log(options.dataDirectory.value_or(Engine::DefaultDataDirectory()),
+                                options.verbose);
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }

@@ -259,7 +259,9 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/result.json", "[]");
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
-    EXPECT_NE(errors.find("animators/bear.json"), std::string::npos) << errors;
+    std::ifstream in(folder / "data" / "boxing.log");
+    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(logged.find("animators/bear.json"), std::string::npos) << logged;
 }
 
 }  // namespace

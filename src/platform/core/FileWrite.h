@@ -9,6 +9,10 @@ namespace Engine {
 // Who may read a file once it is written.
 enum class FileAccess { Everyone, OwnerOnly };
 
+// Writes the whole of `contents` to an open file, however many calls it takes. Returns 0, or the
+// errno of the call that failed (ENOSPC for one that wrote nothing and gave no reason).
+int WriteAll(int descriptor, std::string_view contents);
+
 // Writes `contents` as the whole of `file`, so that the file under that name is either what it
 // was or all of `contents`, never a part: the bytes go to a new file of a name no one can guess
 // beside it (created exclusively, so a planted file or link is never followed), are synced, and
