@@ -85,6 +85,13 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::filesystem::path Folder() const { return _folder; }
+    // The arguments with "{folder}" standing for this test's folder.
+    std::string InFolder(std::string arguments) const {
+        if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
+            arguments.replace(folder, 8, "'" + _folder.string() + "'");
+        }
+        return arguments;
+    }
 
 private:
     std::filesystem::path _folder;
@@ -208,10 +215,7 @@ class LogLinesRunTest : public HeadlessRunTest,
                         public ::testing::WithParamInterface<LogLinesCase> {};
 
 TEST_P(LogLinesRunTest, GoToTheLogFileAndOnlyWithVerboseToTheTerminal) {
-    std::string arguments = GetParam().arguments;
-    if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
-        arguments.replace(folder, 8, "'" + Folder().string() + "'");
-    }
+    const std::string arguments = InFolder(GetParam().arguments);
     const RunResult run = Boxing(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const std::string startLines =
@@ -260,10 +264,7 @@ class ReplayRunTest : public HeadlessRunTest, public ::testing::WithParamInterfa
 
 TEST_P(ReplayRunTest, ARecordingReplaysHeadlessToTheSameTrace) {
     const std::string recording = "'" + (Folder() / "run.jsonl").string() + "'";
-    std::string run = GetParam().recordedRun;
-    if (const std::size_t folder = run.find("{folder}"); folder != std::string::npos) {
-        run.replace(folder, 8, "'" + Folder().string() + "'");
-    }
+    const std::string run = InFolder(GetParam().recordedRun);
     const RunResult recorded = Boxing(run + " --trace --reset --record " + recording);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.stderrText;
     ASSERT_FALSE(Events(recorded, "punch").empty()) << "the run got into the fight";
@@ -316,10 +317,7 @@ class LoadedLibrariesTest : public HeadlessRunTest,
 // The dynamic loader's own account of every library it mapped, those the window module brings
 // when it is opened too: a run that draws nothing maps none of SDL, GL or the module.
 TEST_P(LoadedLibrariesTest, OnlyARunThatDrawsMapsTheWindowModuleAndSdl) {
-    std::string arguments = GetParam().arguments;
-    if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
-        arguments.replace(folder, 8, "'" + Folder().string() + "'");
-    }
+    const std::string arguments = InFolder(GetParam().arguments);
     const std::filesystem::path log = Folder() / "loader";
     const RunResult run =
         Boxing(arguments, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + log.string() + "' ");

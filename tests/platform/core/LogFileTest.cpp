@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/core/FileSizeLimit.h"
 #include "platform/core/LogFile.h"
 #include "platform/prefs/ChildProcess.h"
+#include "platform/prefs/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
@@ -21,24 +20,6 @@ namespace fs = std::filesystem;
 
 class LogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("boxing-logfile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     // The log file, with every reason it gave up for kept in `notices`.
     LogFile Open(std::uintmax_t sizeLimit = LogFile::DefaultSizeLimit) {
         return LogFile(
@@ -46,8 +27,10 @@ protected:
     }
     fs::path File() const { return folder / "boxing.log"; }
     fs::path PreviousFile() const { return folder / "boxing.log.1"; }
+    static std::string Read(const fs::path& file) { return Testing::ReadBytes(file); }
 
-    fs::path folder;
+    Testing::TemporaryFolder temporary;
+    const fs::path& folder = temporary.Path();
     std::vector<std::string> notices;
 };
 
@@ -183,6 +166,7 @@ TEST_F(LogFileTest, AReadOnlyFolderKeepsNoLogAndSaysSo) {
         }
         return seen;
     });
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(report, "refused\nLog file '" + File().string() +
                           "' cannot be opened (Permission denied); the log is not kept from here "
                           "on");
@@ -194,15 +178,8 @@ TEST_F(LogFileTest, AReadOnlyFolderKeepsNoLogAndSaysSo) {
 TEST_F(LogFileTest, AFullDiskEndsTheLogOnAWholeLine) {
     LogFile log = Open();
     ASSERT_TRUE(log.Append("before"));
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool appended = log.Append(std::string(10000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool appended =
+        Testing::WithFileSizeLimit(4096, [&] { return log.Append(std::string(10000, 'x')); });
     EXPECT_FALSE(appended);
     EXPECT_FALSE(log.Append("after"));
     EXPECT_EQ(Read(File()), "before\n");

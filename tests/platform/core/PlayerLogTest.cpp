@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/PlayerLog.h"
+#include "platform/prefs/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
@@ -17,27 +15,15 @@ namespace fs = std::filesystem;
 
 class PlayerLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("boxing-playerlog-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string LogFileText() const {
-        std::ifstream in(folder / "boxing.log", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string LogFileText() const { return Testing::ReadBytes(folder / "boxing.log"); }
     static void WriteOneOfEach() {
         Log::Info("an info");
         Log::Warning("a warning");
         Log::Error("an error");
     }
 
-    fs::path folder;
+    Testing::TemporaryFolder temporary;
+    const fs::path folder = temporary.Path() / "data";
 };
 
 // The terminal stands for the sink that was there before the player's log.
