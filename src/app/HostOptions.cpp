@@ -108,6 +108,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.trace = true;
         } else if (argument == "--reset") {
             options.reset = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--moves") {
             const auto text = value();
             const auto moves = text ? ParseMoves(*text) : std::nullopt;
@@ -234,7 +236,8 @@ std::string Usage() {
            "                      (default groin/head)\n"
            "  --fights N          play N fights, then quit (default 1)\n"
            "  --trace             print what happens as one JSON object per line on stdout\n"
-           "  --data-dir DIR      keep the preferences in DIR instead of the user's data folder\n"
+           "  --data-dir DIR      keep the preferences and the log (boxing.log) in DIR instead of\n"
+           "                      the user's data folder\n"
            "  --reset             forget the stored preferences before starting\n"
            "  --screenshot FILE   draw the game offscreen, no display needed, with the scripted\n"
            "                      player of --headless, and write the last frame to FILE (PNG);\n"
@@ -254,6 +257,8 @@ std::string Usage() {
            "                      scripted player, each frame with its recorded duration, in a\n"
            "                      window, --headless or --screenshot run; the run ends with the\n"
            "                      recording (a window then takes the person's input again)\n"
+           "  --verbose           show every line of the log on stderr, not only the warnings and\n"
+           "                      errors (the log file in the data folder keeps them all)\n"
            "  --help              this text\n";
 }
 

@@ -34,6 +34,8 @@ struct Options {
     bool gallery = false;
     bool trace = false;
     bool reset = false;
+    // Every log line on the terminal too, not only the warnings and errors.
+    bool verbose = false;
     int fights = 1;
     std::vector<Move> moves{Move{}};
     std::optional<std::filesystem::path> dataDirectory;

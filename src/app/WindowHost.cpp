@@ -1,10 +1,8 @@
 #include "app/WindowHost.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "app/FrameSource.h"
 #include "app/HostSession.h"
@@ -28,8 +26,6 @@ constexpr float LongestFrameSeconds = 0.1f;
 // The window: its events each frame, real time paced as the application asks, every frame shown.
 class WindowFrames : public FrameSource {
 public:
-    using Clock = std::chrono::steady_clock;
-
     explicit WindowFrames(const std::optional<ScreenSize>& size) : _window(Settings(size)) {}
 
     RunKind Kind() const override { return RunKind::Window; }
@@ -38,28 +34,19 @@ public:
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _window.Attach(*_capture);
         world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
-        _frameStart = _previousStart = Clock::now();
     }
     bool BeginFrame(Engine::World& world, bool personInput, bool /*lastFrame*/) override {
         return _window.PumpEvents(world, personInput);
     }
     float FrameSeconds() override {
-        const float elapsed = std::chrono::duration<float>(_frameStart - _previousStart).count();
-        return std::clamp(elapsed, 0.0f, LongestFrameSeconds);
+        return std::clamp(_pacer.FrameSeconds(), 0.0f, LongestFrameSeconds);
     }
     void EndFrame(Engine::World& world) override {
         _window.SetVSync(Engine::Application::VSyncCount());
         _window.Present(*_capture);
-        if (world.QuitRequested()) {
-            return;
+        if (!world.QuitRequested()) {
+            _pacer.BeginNextFrame(Engine::Application::TargetFrameRate());
         }
-        if (const auto next = Engine::Sdl::NextFrameStart(_frameStart, Clock::now(),
-                                                          Engine::Application::VSyncCount(),
-                                                          Engine::Application::TargetFrameRate())) {
-            std::this_thread::sleep_until(*next);
-        }
-        _previousStart = _frameStart;
-        _frameStart = Clock::now();
     }
 
 private:
@@ -74,8 +61,8 @@ private:
 
     Engine::Sdl::MainWindow _window;
     Engine::Sdl::FrameCapture* _capture = nullptr;
-    Clock::time_point _frameStart;
-    Clock::time_point _previousStart;
+    Engine::Sdl::SteadyPaceClock _clock;
+    Engine::Sdl::FramePacer _pacer{_clock};
 };
 
 // Offscreen at the fixed step: only the last frame is painted, and written as a picture.

@@ -17,6 +17,8 @@
 #include "platform/core/WholeRecordStream.h"
 #include "platform/device/StopSignals.h"
 #include "platform/device/WriteSignals.h"
+#include "platform/core/PlayerLog.h"
+#include "platform/prefs/DataDirectory.h"
 
 namespace {
 
@@ -63,6 +65,9 @@ int Run(int argc, char** argv) {
             return 2;
         }
     }
+    // From here on every log line goes to the player's log file in the data folder.
+    const Engine::PlayerLog log(options.dataDirectory.value_or(Engine::DefaultDataDirectory()),
+                                options.verbose);
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }

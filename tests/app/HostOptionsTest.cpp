@@ -25,17 +25,20 @@ TEST(HostOptionsTest, DefaultsAreOneFightWithGroinAndHead) {
     EXPECT_EQ(parsed.options.fights, 1);
     EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Groin, Zone::Head}}));
     EXPECT_FALSE(parsed.options.dataDirectory);
+    EXPECT_FALSE(parsed.options.verbose);
 }
 
 TEST(HostOptionsTest, EveryOptionIsTaken) {
-    const ParseResult parsed = ParseOptions({"--headless", "--trace", "--reset", "--fights", "3",
-                                             "--moves", "head/chest", "--data-dir", "/tmp/x"});
+    const ParseResult parsed =
+        ParseOptions({"--headless", "--trace", "--reset", "--fights", "3", "--moves", "head/chest",
+                      "--data-dir", "/tmp/x", "--verbose"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_TRUE(parsed.options.trace);
     EXPECT_TRUE(parsed.options.reset);
     EXPECT_EQ(parsed.options.fights, 3);
     EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Head, Zone::Chest}}));
     EXPECT_EQ(parsed.options.dataDirectory, std::filesystem::path("/tmp/x"));
+    EXPECT_TRUE(parsed.options.verbose);
 }
 
 struct BadArguments {

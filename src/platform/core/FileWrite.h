@@ -21,8 +21,8 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
                                 FileAccess access = FileAccess::Everyone);
 
 // Writes the whole of `contents` to `descriptor`, however many calls it takes (a short write, an
-// interrupted one). Returns 0, or the errno of the call that failed; `written` says how many bytes
-// went before it.
+// interrupted one). Returns 0, or the errno of the call that failed (ENOSPC for one that wrote
+// nothing and gave no reason); `written` says how many bytes went before it.
 int WriteAll(int descriptor, std::string_view contents, std::size_t& written);
 int WriteAll(int descriptor, std::string_view contents);
 
