@@ -76,7 +76,9 @@ public:
         UseFixedStep(world, _size);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _target.Attach(*_capture);
-        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
+        // Mixed at the fixed step, far faster than it would be heard: no one's speakers play it,
+        // unless SDL_AUDIODRIVER names a device (the disk driver, which keeps it as samples).
+        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open("dummy"));
     }
     bool BeginFrame(Engine::World& /*world*/, bool /*personInput*/, bool lastFrame) override {
         // The others need no picture.

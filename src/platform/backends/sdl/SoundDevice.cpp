@@ -11,7 +11,11 @@ namespace Engine::Sdl {
 
 SoundDevice::SoundDevice(Key) : _ring(static_cast<std::size_t>(Rate * BufferSeconds)) {}
 
-std::unique_ptr<SoundDevice> SoundDevice::Open() {
+std::unique_ptr<SoundDevice> SoundDevice::Open(const char* driver) {
+    // At the hint's normal priority, so that SDL_AUDIODRIVER in the environment still wins.
+    if (driver != nullptr) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Playing without sound: ") + SDL_GetError());
         return nullptr;

@@ -22,8 +22,9 @@ public:
     static constexpr double LeadSeconds = 0.04;
 
     // The device, or nothing when SDL has none to open (a machine without sound): the game then
-    // plays in silence. Which device follows SDL_AUDIODRIVER; "disk" writes the samples to a file.
-    static std::unique_ptr<SoundDevice> Open();
+    // plays in silence. Which device follows SDL_AUDIODRIVER ("disk" writes the samples to a
+    // file), else `driver` where one is given, else SDL's choice of the machine's.
+    static std::unique_ptr<SoundDevice> Open(const char* driver = nullptr);
 
     // Only Open makes one.
     class Key {
