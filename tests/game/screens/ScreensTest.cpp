@@ -168,12 +168,14 @@ struct ResultButtonCase {
     const char* name;
     Host::Move move;
     Engine::Handle<Engine::UI::Button> FightResultWindow::*button;
+    // The back key instead of a click on the button: it means the same there.
+    bool backKey = false;
 };
 
 class ResultButtonTest : public ScreensTest,
                          public ::testing::WithParamInterface<ResultButtonCase> {};
 
-TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
+TEST_P(ResultButtonTest, EveryResultButtonAndTheBackKeyStartANewFightInAFreshScene) {
     BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
     StartGame();
     Host::ScriptedPlayer player({GetParam().move});
@@ -183,7 +185,13 @@ TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
     // The panel comes up first, as a person would wait for it.
     ASSERT_TRUE(RunUntil([&] { return button.IsInteractable(); }));
     const Engine::Handle<GameController> oldFight(Controller());
-    Click(button);
+    if (GetParam().backKey) {
+        world->GetInput().PressKey(Engine::Key::Escape);
+        world->Step(Frame);
+        world->GetInput().ReleaseKey(Engine::Key::Escape);
+    } else {
+        Click(button);
+    }
     EXPECT_FALSE(oldFight) << "the old scene is gone";
     world->Step(Frame);
     GameWindow* screen = Showing<GameWindow>();
@@ -205,7 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
             "WinContinue", {Zone::Groin, Zone::Head}, &FightResultWindow::winContinueButton},
         ResultButtonCase{
             "LooseContinue", {Zone::Head, Zone::Chest}, &FightResultWindow::looseContinueButton},
-        ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton}),
+        ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton},
+        ResultButtonCase{"BackKeyAfterAWin",
+                         {Zone::Groin, Zone::Head},
+                         &FightResultWindow::winContinueButton,
+                         true},
+        ResultButtonCase{"BackKeyAfterALoss",
+                         {Zone::Head, Zone::Chest},
+                         &FightResultWindow::looseContinueButton,
+                         true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
@@ -519,27 +535,26 @@ TEST_F(ScreensTest, EachFightsStackHoldsItsFightScreenAloneAndNothingPilesUp) {
     }
 }
 
-// Back from the result screen through the finished fight to the agreement, then play again: the
-// game must neither hang nor start a fight with a fighter that has gone down.
-TEST_F(ScreensTest, PlayAfterBackingOutOfAFinishedFightStartsAFreshOne) {
+// Back from a fight whose opponent the developer key S threw down, to the agreement, then play
+// again: the game must neither hang nor start a fight with a fighter that has gone down.
+TEST_F(ScreensTest, PlayAfterBackingOutOfAFightWithAFighterDownStartsAFreshOne) {
     StartGame();
     Host::ScriptedPlayer player({{Zone::Groin, Zone::Head}});
-    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
-    const Engine::Handle<GameController> finished(Controller());
-    const auto pressBack = [&] {
-        world->GetInput().PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return Showing<GameWindow>() != nullptr; }, &player));
+    const Engine::Handle<GameController> thrownDown(Controller());
+    const auto pressKey = [&](Engine::Key key) {
+        world->GetInput().PressKey(key);
         world->Step(Frame);
-        world->GetInput().ReleaseKey(Engine::Key::Escape);
+        world->GetInput().ReleaseKey(key);
         world->Step(Frame);
     };
-    pressBack();
-    ASSERT_NE(Showing<GameWindow>(), nullptr) << "the finished fight";
-    pressBack();
+    pressKey(Engine::Key::S);
+    pressKey(Engine::Key::Escape);
     LicenseWindow* license = Showing<LicenseWindow>();
     ASSERT_NE(license, nullptr);
     Click(*license->playButton);
     world->Step(Frame);
-    EXPECT_FALSE(finished) << "the fight runs in a fresh scene";
+    EXPECT_FALSE(thrownDown) << "the fight runs in a fresh scene";
     EXPECT_EQ(OpenWindows(), std::vector<std::int32_t>{ToId(WindowType::Game)});
     int punches = 0;
     Controller().onPunchResult.Subscribe([&](Fighter&, Fighter::PunchResult) { ++punches; });
