@@ -18,6 +18,7 @@
 #include "game/scenes/DeferredActivation.h"
 #include "game/screens/AnimatedElement.h"
 #include "game/screens/ApplicationController.h"
+#include "game/screens/AttentionPulse.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<ZoneIconView>("ZoneIconView");
     Engine::RegisterComponent<DeferredActivation>("DeferredActivation");
     Engine::RegisterComponent<AnimatedElement>("AnimatedElement");
+    Engine::RegisterComponent<AttentionPulse>("AttentionPulse");
     Engine::RegisterComponent<ApplicationController>("ApplicationController");
     Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
     Engine::RegisterComponent<GameWindow>("GameWindow");

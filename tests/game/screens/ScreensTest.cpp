@@ -19,6 +19,7 @@
 #include "game/screens/SceneZeroFixture.h"
 #include "game/screens/WindowType.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -64,6 +65,36 @@ TEST_F(ScreensTest, TheConsentToggleEnablesAndDisablesPlay) {
     Click(*license.playButton);
     EXPECT_FALSE(BaseModule::Tools::Storage::LicenseAgreementWasShown()) << "play is out of reach";
     EXPECT_EQ(Showing<GameWindow>(), nullptr);
+}
+
+// Play is drawn greyed, face and caption, until the agreement is ticked; pressed before that, it
+// points at the tick box with a short pulse, and the box settles back to its own size.
+TEST_F(ScreensTest, PlayLooksDisabledUntilTheTickAndPressedEarlyPointsAtTheTickBox) {
+    StartGame();
+    LicenseWindow& license = *Showing<LicenseWindow>();
+    const Engine::UI::Graphic& face = *license.playButton->GetComponent<Engine::UI::Image>();
+    const auto greyed = [](Engine::Color tint) {
+        return tint.r < 0.7f && tint.g < 0.7f && tint.b < 0.7f;
+    };
+    EXPECT_TRUE(greyed(face.StateTint()));
+    EXPECT_TRUE(greyed(PlayCaption(license).StateTint()));
+
+    Engine::Transform& box = license.licenseToggle->Owner().Find("Box")->GetTransform();
+    const Engine::Vector3 boxScale = box.LocalScale();
+    Click(*license.playButton);
+    float largest = boxScale.x;
+    for (int frame = 0; frame < 60; ++frame) {
+        largest = std::max(largest, box.LocalScale().x);
+        world->Step(Frame);
+    }
+    EXPECT_GT(largest, boxScale.x * 1.1f) << "the tick box pulsed";
+    EXPECT_EQ(box.LocalScale(), boxScale) << "and came back";
+    EXPECT_EQ(Showing<GameWindow>(), nullptr);
+
+    Click(*license.licenseToggle);
+    world->Step(Frame);
+    EXPECT_EQ(face.StateTint(), Engine::Color::White());
+    EXPECT_EQ(PlayCaption(license).StateTint(), Engine::Color::White());
 }
 
 TEST_F(ScreensTest, ZoneButtonsAreOutOfReachOutsideTheirPhases) {
