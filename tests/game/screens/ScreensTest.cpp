@@ -255,6 +255,63 @@ INSTANTIATE_TEST_SUITE_P(
                          true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+struct ResultLayoutCase {
+    const char* name;
+    int width;
+    int height;
+    Host::Move move;
+};
+
+class ResultLayoutTest : public ScreensTest,
+                         public ::testing::WithParamInterface<ResultLayoutCase> {};
+
+Engine::UI::Rect ScreenRect(const Engine::Component& control) {
+    const auto corners = control.GetComponent<Engine::UI::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+// REPLAY is a choice of its own beside the panel's continue button: in a place of its own on any
+// screen, smaller, and of another colour, so that it reads as the second choice.
+TEST_P(ResultLayoutTest, ReplayIsASmallerSecondChoiceApartFromContinue) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame(GetParam().width, GetParam().height);
+    Host::ScriptedPlayer player({GetParam().move});
+    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
+    FightResultWindow& result = *Showing<FightResultWindow>();
+    Engine::UI::Button& replay = *result.replayButton;
+    ASSERT_TRUE(RunUntil([&] { return replay.IsInteractable(); }));
+    Engine::UI::Button& next =
+        result.winContainer->ActiveSelf() ? *result.winContinueButton : *result.looseContinueButton;
+    const Engine::UI::Rect replayRect = ScreenRect(replay);
+    const Engine::UI::Rect nextRect = ScreenRect(next);
+    // One above the other, with room between them for a finger.
+    const float gap =
+        std::max(nextRect.YMin() - replayRect.YMax(), replayRect.YMin() - nextRect.YMax());
+    EXPECT_GE(gap, 16.0f) << "replay " << replayRect.YMin() << ".." << replayRect.YMax()
+                          << ", continue " << nextRect.YMin() << ".." << nextRect.YMax();
+    EXPECT_LE(replayRect.height, 0.7f * nextRect.height);
+    EXPECT_LT(replayRect.width, nextRect.width);
+    const auto captionSize = [](const Engine::UI::Button& button) {
+        return button.Owner().Find("Caption")->GetComponent<Engine::UI::TextLabel>()->FontSize();
+    };
+    EXPECT_LT(captionSize(replay), captionSize(next));
+    EXPECT_NE(replay.GetComponent<Engine::UI::Image>()->Color(),
+              next.GetComponent<Engine::UI::Image>()->Color());
+    const Engine::UI::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(screen.Contains({replayRect.x, replayRect.y}) &&
+                screen.Contains({replayRect.x + replayRect.width, replayRect.y}))
+        << "on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ResultLayoutTest,
+    ::testing::Values(ResultLayoutCase{"PhoneWon", 720, 1280, {Zone::Groin, Zone::Head}},
+                      ResultLayoutCase{"PhoneLost", 720, 1280, {Zone::Head, Zone::Chest}},
+                      ResultLayoutCase{"WideLost", 1280, 720, {Zone::Head, Zone::Chest}},
+                      ResultLayoutCase{"TallLost", 720, 1560, {Zone::Head, Zone::Chest}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 }  // namespace
 
 namespace {
