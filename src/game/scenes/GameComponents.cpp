@@ -20,6 +20,7 @@
 #include "game/screens/ApplicationController.h"
 #include "game/screens/AttentionPulse.h"
 #include "game/screens/FightResultWindow.h"
+#include "game/screens/FillTrail.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
 #include "game/screens/WindowType.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<DeferredActivation>("DeferredActivation");
     Engine::RegisterComponent<AnimatedElement>("AnimatedElement");
     Engine::RegisterComponent<AttentionPulse>("AttentionPulse");
+    Engine::RegisterComponent<FillTrail>("FillTrail");
     Engine::RegisterComponent<ApplicationController>("ApplicationController");
     Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
     Engine::RegisterComponent<GameWindow>("GameWindow");
