@@ -21,13 +21,11 @@ void AttentionPulse::Play() {
     if (!IsActiveAndEnabled() || duration <= 0.0f || pulses < 1) {
         return;
     }
-    _playing = true;
     StartRoutine(Swell());
 }
 
 void AttentionPulse::Settle() {
     StopAllRoutines();
-    _playing = false;
     GetTransform().SetLocalScale(_ownScale);
 }
 
@@ -38,6 +36,5 @@ Engine::Routine AttentionPulse::Swell() {
         GetTransform().SetLocalScale(_ownScale * (1.0f + growth * std::fabs(std::sin(phase))));
         co_await Engine::WaitForNextFrame{};
     }
-    _playing = false;
     GetTransform().SetLocalScale(_ownScale);
 }

@@ -22,7 +22,6 @@ public:
 
     // From the start again when it is still playing.
     void Play();
-    bool IsPlaying() const { return _playing; }
 
 protected:
     void Awake() override;
@@ -33,5 +32,4 @@ private:
     void Settle();
 
     Engine::Vector3 _ownScale;
-    bool _playing = false;
 };

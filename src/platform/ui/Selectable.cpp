@@ -17,7 +17,7 @@ bool Selectable::IsPressed() const {
 
 void Selectable::OnEnable() {
     // A control that comes up disabled is drawn so from its first frame on.
-    LateUpdate();
+    ShowState();
 }
 
 void Selectable::OnDisable() {
@@ -25,6 +25,10 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
+    ShowState();
+}
+
+void Selectable::ShowState() {
     ShowTint(!_interactable ? disabledColor : IsPressed() ? pressedColor : Color::White());
 }
 

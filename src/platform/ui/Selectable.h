@@ -41,6 +41,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ShowState();
     void ShowTint(Color tint);
 
     bool _interactable = true;
