@@ -215,7 +215,8 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         text.replace(at, 18, "\"anchor\": \"centre\"");
         ++planted;
     }
-    ASSERT_EQ(planted, 26);
+    // More than are shown, however the screen's file grows.
+    ASSERT_GT(planted, 20);
     Replace("scenes/game_window.json", text);
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
@@ -234,7 +235,7 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         EXPECT_NE(shown[i].find(": layout.anchor: no anchor is named 'centre'"), std::string::npos)
             << shown[i];
     }
-    EXPECT_EQ(shown.back(), "boxing: ... and 6 more");
+    EXPECT_EQ(shown.back(), "boxing: ... and " + std::to_string(planted - 20) + " more");
 }
 
 // Scene files that read cleanly but take from the scene what a component of it looks for when it

@@ -18,7 +18,9 @@
 #include "game/scenes/DeferredActivation.h"
 #include "game/screens/AnimatedElement.h"
 #include "game/screens/ApplicationController.h"
+#include "game/screens/AttentionPulse.h"
 #include "game/screens/FightResultWindow.h"
+#include "game/screens/FillTrail.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
 #include "game/screens/SettingsWindow.h"
@@ -41,6 +43,8 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<ZoneIconView>("ZoneIconView");
     Engine::RegisterComponent<DeferredActivation>("DeferredActivation");
     Engine::RegisterComponent<AnimatedElement>("AnimatedElement");
+    Engine::RegisterComponent<AttentionPulse>("AttentionPulse");
+    Engine::RegisterComponent<FillTrail>("FillTrail");
     Engine::RegisterComponent<ApplicationController>("ApplicationController");
     Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
     Engine::RegisterComponent<GameWindow>("GameWindow");

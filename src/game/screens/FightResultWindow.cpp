@@ -35,3 +35,7 @@ void FightResultWindow::Show(const std::any& parameters) {
 void FightResultWindow::NextRound() {
     GetWorld().LoadScene(MainScene::BuildIndex);
 }
+
+void FightResultWindow::OnBackButtonPressed() {
+    NextRound();
+}

@@ -44,6 +44,9 @@ public:
 
     void Show(const std::any& parameters) override;
     void NextRound();
+    // Closing the result would leave the finished fight behind with nothing to press: back is
+    // "next fight" here, as the buttons are.
+    void OnBackButtonPressed() override;
     // The result screen's machine is optional: without one that loads, it binds nothing.
     std::vector<std::string> BindAnimator();
 

@@ -12,12 +12,22 @@ void LicenseWindow::OnWindowAwake() {
     playButton->onClick.Subscribe<&LicenseWindow::PlayButtonOnClick>(this);
     licenseToggle->onValueChanged.Subscribe<&LicenseWindow::LicenseToggleOnChanged>(this);
     showLicenseAgreement->onClick.Subscribe<&LicenseWindow::OpenAgreement>(this);
+    if (playButtonClicks) {
+        playButtonClicks->onClick.Subscribe<&LicenseWindow::PointAtConsent>(this);
+    }
 }
 
 void LicenseWindow::Show(const std::any&) {}
 
 void LicenseWindow::OpenAgreement() {
     Engine::Application::OpenURL(AgreementUrl);
+}
+
+void LicenseWindow::PointAtConsent() {
+    // The button's own flag: a click that opened the fight has hidden this window meanwhile.
+    if (!playButton->Interactable() && consentHint) {
+        consentHint->Play();
+    }
 }
 
 void LicenseWindow::LicenseToggleOnChanged(bool value) {

@@ -4,6 +4,7 @@
 
 #include "base/tools/ui/UIClickHandler.h"
 #include "base/windows/Window.h"
+#include "game/screens/AttentionPulse.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -19,6 +20,8 @@ public:
         v.Field("showLicenseAgreement", showLicenseAgreement);
         v.Field("activeColor", activeColor);
         v.Field("inactiveColor", inactiveColor);
+        v.Field("playButtonClicks", playButtonClicks);
+        v.Field("consentHint", consentHint);
     }
 
     template <class V>
@@ -36,6 +39,11 @@ public:
     Engine::Handle<BaseModule::Tools::UI::UIClickHandler> showLicenseAgreement;
     Engine::Color activeColor = Engine::Color::White();
     Engine::Color inactiveColor{0.5f, 0.5f, 0.5f, 1.0f};
+    // Clicks on the play button whether or not it can be used, and the pulse that a click on it
+    // before the toggle is on plays on the tick box, so that a press on a greyed play is not met
+    // with nothing. Both may be absent.
+    Engine::Handle<BaseModule::Tools::UI::UIClickHandler> playButtonClicks;
+    Engine::Handle<AttentionPulse> consentHint;
 
     void Show(const std::any& parameters) override;
     void PlayButtonOnClick();
@@ -46,4 +54,5 @@ protected:
 
 private:
     void OpenAgreement();
+    void PointAtConsent();
 };

@@ -109,6 +109,17 @@ const PointerEventData* EventSystem::PressedPointer(int pointerId) const {
     return found != _pressed.end() ? &found->second : nullptr;
 }
 
+bool EventSystem::IsPressing(const SceneObject& control) const {
+    for (const auto& [id, pointer] : _pressed) {
+        if (pointer.eligibleForClick && pointer.pointerClick.Get() == &control &&
+            FindHandlerObject<IPointerClickHandler>(pointer.pointerCurrentRaycast).Get() ==
+                &control) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EventSystem::Update() {
     if (Current(GetWorld()).Get() != this) {
         return;

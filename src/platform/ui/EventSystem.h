@@ -59,6 +59,9 @@ public:
     bool IsPointerOverElement(Vector2 screenPoint, const SceneObject& element) const;
     // The state of a pointer that is down, or nullptr.
     const PointerEventData* PressedPointer(int pointerId) const;
+    // Whether a pointer is held on this control such that letting go now would click it: it went
+    // down on it, is over it still and has not begun a drag. What a pressed control shows.
+    bool IsPressing(const SceneObject& control) const;
 
 protected:
     void Update() override;

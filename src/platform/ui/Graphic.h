@@ -30,6 +30,11 @@ public:
 
     Engine::Color Color() const { return _color; }
     void SetColor(Engine::Color color);
+    // Laid over the colour while drawing by the control this graphic belongs to (pressed,
+    // disabled), so that showing a control's state neither touches Color(), which screens and
+    // animations own, nor rebuilds the mesh. White by default.
+    Engine::Color StateTint() const { return _stateTint; }
+    void SetStateTint(Engine::Color tint) { _stateTint = tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool catchesHits) { _raycastTarget = catchesHits; }
 
@@ -59,6 +64,7 @@ private:
 
     Engine::Color _color = Engine::Color::White();
     bool _raycastTarget = true;
+    Engine::Color _stateTint = Engine::Color::White();
 
     UIMesh _mesh;
     UI::Rect _builtRect;

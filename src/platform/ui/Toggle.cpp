@@ -47,6 +47,7 @@ void Toggle::SetGroup(Handle<ToggleGroup> group) {
 }
 
 void Toggle::OnEnable() {
+    Selectable::OnEnable();
     ShowGraphic();
     if (_group) {
         _group->RegisterToggle(*this);
@@ -57,6 +58,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
+    Selectable::OnDisable();
     if (_group) {
         _group->UnregisterToggle(*this);
     }

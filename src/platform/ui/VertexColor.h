@@ -29,4 +29,12 @@ inline Color ToColor(Color32 color) {
             static_cast<float>(color.b) / 255.0f, static_cast<float>(color.a) / 255.0f};
 }
 
+// An 8-bit colour under a tint; white leaves it as it is, to the bit.
+inline Color32 Tinted(Color32 color, Color tint) {
+    if (tint == Color::White()) {
+        return color;
+    }
+    return ToColor32(Color::Scale(ToColor(color), tint));
+}
+
 }  // namespace Engine::UI

@@ -19,6 +19,7 @@
 #include "game/screens/SceneZeroFixture.h"
 #include "game/screens/WindowType.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
 namespace {
@@ -64,6 +65,36 @@ TEST_F(ScreensTest, TheConsentToggleEnablesAndDisablesPlay) {
     Click(*license.playButton);
     EXPECT_FALSE(BaseModule::Tools::Storage::LicenseAgreementWasShown()) << "play is out of reach";
     EXPECT_EQ(Showing<GameWindow>(), nullptr);
+}
+
+// Play is drawn greyed, face and caption, until the agreement is ticked; pressed before that, it
+// points at the tick box with a short pulse, and the box settles back to its own size.
+TEST_F(ScreensTest, PlayLooksDisabledUntilTheTickAndPressedEarlyPointsAtTheTickBox) {
+    StartGame();
+    LicenseWindow& license = *Showing<LicenseWindow>();
+    const Engine::UI::Graphic& face = *license.playButton->GetComponent<Engine::UI::Image>();
+    const auto greyed = [](Engine::Color tint) {
+        return tint.r < 0.7f && tint.g < 0.7f && tint.b < 0.7f;
+    };
+    EXPECT_TRUE(greyed(face.StateTint()));
+    EXPECT_TRUE(greyed(PlayCaption(license).StateTint()));
+
+    Engine::Transform& box = license.licenseToggle->Owner().Find("Box")->GetTransform();
+    const Engine::Vector3 boxScale = box.LocalScale();
+    Click(*license.playButton);
+    float largest = boxScale.x;
+    for (int frame = 0; frame < 60; ++frame) {
+        largest = std::max(largest, box.LocalScale().x);
+        world->Step(Frame);
+    }
+    EXPECT_GT(largest, boxScale.x * 1.1f) << "the tick box pulsed";
+    EXPECT_EQ(box.LocalScale(), boxScale) << "and came back";
+    EXPECT_EQ(Showing<GameWindow>(), nullptr);
+
+    Click(*license.licenseToggle);
+    world->Step(Frame);
+    EXPECT_EQ(face.StateTint(), Engine::Color::White());
+    EXPECT_EQ(PlayCaption(license).StateTint(), Engine::Color::White());
 }
 
 TEST_F(ScreensTest, ZoneButtonsAreOutOfReachOutsideTheirPhases) {
@@ -168,12 +199,14 @@ struct ResultButtonCase {
     const char* name;
     Host::Move move;
     Engine::Handle<Engine::UI::Button> FightResultWindow::*button;
+    // The back key instead of a click on the button: it means the same there.
+    bool backKey = false;
 };
 
 class ResultButtonTest : public ScreensTest,
                          public ::testing::WithParamInterface<ResultButtonCase> {};
 
-TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
+TEST_P(ResultButtonTest, EveryResultButtonAndTheBackKeyStartANewFightInAFreshScene) {
     BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
     StartGame();
     Host::ScriptedPlayer player({GetParam().move});
@@ -183,7 +216,13 @@ TEST_P(ResultButtonTest, EveryResultButtonStartsANewFightInAFreshScene) {
     // The panel comes up first, as a person would wait for it.
     ASSERT_TRUE(RunUntil([&] { return button.IsInteractable(); }));
     const Engine::Handle<GameController> oldFight(Controller());
-    Click(button);
+    if (GetParam().backKey) {
+        world->GetInput().PressKey(Engine::Key::Escape);
+        world->Step(Frame);
+        world->GetInput().ReleaseKey(Engine::Key::Escape);
+    } else {
+        Click(button);
+    }
     EXPECT_FALSE(oldFight) << "the old scene is gone";
     world->Step(Frame);
     GameWindow* screen = Showing<GameWindow>();
@@ -205,7 +244,72 @@ INSTANTIATE_TEST_SUITE_P(
             "WinContinue", {Zone::Groin, Zone::Head}, &FightResultWindow::winContinueButton},
         ResultButtonCase{
             "LooseContinue", {Zone::Head, Zone::Chest}, &FightResultWindow::looseContinueButton},
-        ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton}),
+        ResultButtonCase{"Replay", {Zone::Groin, Zone::Head}, &FightResultWindow::replayButton},
+        ResultButtonCase{"BackKeyAfterAWin",
+                         {Zone::Groin, Zone::Head},
+                         &FightResultWindow::winContinueButton,
+                         true},
+        ResultButtonCase{"BackKeyAfterALoss",
+                         {Zone::Head, Zone::Chest},
+                         &FightResultWindow::looseContinueButton,
+                         true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+struct ResultLayoutCase {
+    const char* name;
+    int width;
+    int height;
+    Host::Move move;
+};
+
+class ResultLayoutTest : public ScreensTest,
+                         public ::testing::WithParamInterface<ResultLayoutCase> {};
+
+Engine::UI::Rect ScreenRect(const Engine::Component& control) {
+    const auto corners = control.GetComponent<Engine::UI::RectTransform>()->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+// REPLAY is a choice of its own beside the panel's continue button: in a place of its own on any
+// screen, smaller, and of another colour, so that it reads as the second choice.
+TEST_P(ResultLayoutTest, ReplayIsASmallerSecondChoiceApartFromContinue) {
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    StartGame(GetParam().width, GetParam().height);
+    Host::ScriptedPlayer player({GetParam().move});
+    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
+    FightResultWindow& result = *Showing<FightResultWindow>();
+    Engine::UI::Button& replay = *result.replayButton;
+    ASSERT_TRUE(RunUntil([&] { return replay.IsInteractable(); }));
+    Engine::UI::Button& next =
+        result.winContainer->ActiveSelf() ? *result.winContinueButton : *result.looseContinueButton;
+    const Engine::UI::Rect replayRect = ScreenRect(replay);
+    const Engine::UI::Rect nextRect = ScreenRect(next);
+    // One above the other, with room between them for a finger.
+    const float gap =
+        std::max(nextRect.YMin() - replayRect.YMax(), replayRect.YMin() - nextRect.YMax());
+    EXPECT_GE(gap, 16.0f) << "replay " << replayRect.YMin() << ".." << replayRect.YMax()
+                          << ", continue " << nextRect.YMin() << ".." << nextRect.YMax();
+    EXPECT_LE(replayRect.height, 0.7f * nextRect.height);
+    EXPECT_LT(replayRect.width, nextRect.width);
+    const auto captionSize = [](const Engine::UI::Button& button) {
+        return button.Owner().Find("Caption")->GetComponent<Engine::UI::TextLabel>()->FontSize();
+    };
+    EXPECT_LT(captionSize(replay), captionSize(next));
+    EXPECT_NE(replay.GetComponent<Engine::UI::Image>()->Color(),
+              next.GetComponent<Engine::UI::Image>()->Color());
+    const Engine::UI::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                                  static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(screen.Contains({replayRect.x, replayRect.y}) &&
+                screen.Contains({replayRect.x + replayRect.width, replayRect.y}))
+        << "on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ResultLayoutTest,
+    ::testing::Values(ResultLayoutCase{"PhoneWon", 720, 1280, {Zone::Groin, Zone::Head}},
+                      ResultLayoutCase{"PhoneLost", 720, 1280, {Zone::Head, Zone::Chest}},
+                      ResultLayoutCase{"WideLost", 1280, 720, {Zone::Head, Zone::Chest}},
+                      ResultLayoutCase{"TallLost", 720, 1560, {Zone::Head, Zone::Chest}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
@@ -519,27 +623,26 @@ TEST_F(ScreensTest, EachFightsStackHoldsItsFightScreenAloneAndNothingPilesUp) {
     }
 }
 
-// Back from the result screen through the finished fight to the agreement, then play again: the
-// game must neither hang nor start a fight with a fighter that has gone down.
-TEST_F(ScreensTest, PlayAfterBackingOutOfAFinishedFightStartsAFreshOne) {
+// Back from a fight whose opponent the developer key S threw down, to the agreement, then play
+// again: the game must neither hang nor start a fight with a fighter that has gone down.
+TEST_F(ScreensTest, PlayAfterBackingOutOfAFightWithAFighterDownStartsAFreshOne) {
     StartGame();
     Host::ScriptedPlayer player({{Zone::Groin, Zone::Head}});
-    ASSERT_TRUE(RunUntil([&] { return Showing<FightResultWindow>() != nullptr; }, &player));
-    const Engine::Handle<GameController> finished(Controller());
-    const auto pressBack = [&] {
-        world->GetInput().PressKey(Engine::Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return Showing<GameWindow>() != nullptr; }, &player));
+    const Engine::Handle<GameController> thrownDown(Controller());
+    const auto pressKey = [&](Engine::Key key) {
+        world->GetInput().PressKey(key);
         world->Step(Frame);
-        world->GetInput().ReleaseKey(Engine::Key::Escape);
+        world->GetInput().ReleaseKey(key);
         world->Step(Frame);
     };
-    pressBack();
-    ASSERT_NE(Showing<GameWindow>(), nullptr) << "the finished fight";
-    pressBack();
+    pressKey(Engine::Key::S);
+    pressKey(Engine::Key::Escape);
     LicenseWindow* license = Showing<LicenseWindow>();
     ASSERT_NE(license, nullptr);
     Click(*license->playButton);
     world->Step(Frame);
-    EXPECT_FALSE(finished) << "the fight runs in a fresh scene";
+    EXPECT_FALSE(thrownDown) << "the fight runs in a fresh scene";
     EXPECT_EQ(OpenWindows(), std::vector<std::int32_t>{ToId(WindowType::Game)});
     int punches = 0;
     Controller().onPunchResult.Subscribe([&](Fighter&, Fighter::PunchResult) { ++punches; });

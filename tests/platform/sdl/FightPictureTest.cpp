@@ -96,7 +96,29 @@ int FilledPixels(const Engine::Sdl::RgbaImage& picture, const Engine::UI::Image&
 }
 
 const Engine::UI::Image& Fill(const GameWindow::FighterHealth& health) {
-    return *health.progressBarBackground->Owner().Find("Fill")->GetComponent<Engine::UI::Image>();
+    return *health.progressBar->Owner().Find("Fill")->GetComponent<Engine::UI::Image>();
+}
+
+// Pixels of the whole bar, frame included, that `matches`.
+int BarPixels(const Engine::Sdl::RgbaImage& picture, const GameWindow::FighterHealth& health,
+              bool (*matches)(Engine::Color32)) {
+    const std::array<Engine::Vector3, 4> corners =
+        health.progressBar->GetComponent<Engine::UI::RectTransform>()->WorldCorners();
+    int count = 0;
+    for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[1].y); ++y) {
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+            count += matches(picture.At(x, Height - 1 - y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool Red(Engine::Color32 c) {
+    return c.r > 120 && c.g < 80 && c.b < 80;
+}
+
+bool Green(Engine::Color32 c) {
+    return c.g > 120 && c.r < 100 && c.b < 100;
 }
 
 TEST_F(FightPictureTest, TheBarOfTheFighterWhoWasHitIsShorterByTheHealthLost) {
@@ -126,6 +148,28 @@ TEST_F(FightPictureTest, TheBarOfTheFighterWhoWasHitIsShorterByTheHealthLost) {
         static_cast<float>(enemy->Health()) / static_cast<float>(enemy->config->health);
     EXPECT_LT(enemyGreen, playerGreen);
     EXPECT_NEAR(static_cast<float>(enemyGreen) / static_cast<float>(playerGreen), expected, 0.01f);
+}
+
+// A knocked-out fighter's bar is empty: the red of the hit that emptied it dies away with the
+// bar instead of standing over its whole length.
+TEST_F(FightPictureTest, TheBarOfAKnockedOutFighterEndsEmpty) {
+    ASSERT_TRUE(PlayUntil([&] { return Host::ShownWindow<GameWindow>() != nullptr; }));
+    GameWindow& screen = *Host::ShownWindow<GameWindow>();
+    const Fighter* enemy = nullptr;
+    ASSERT_TRUE(PlayUntil([&] {
+        enemy = FindFighter(false);
+        return enemy != nullptr && enemy->config && enemy->Health() == 0 &&
+               screen.enemyHealth.progressBar->Progress() == 0.0f;
+    }));
+    const Engine::Sdl::RgbaImage atTheBlow = Engine::Sdl::RenderToImage(world);
+    EXPECT_GT(BarPixels(atTheBlow, screen.enemyHealth, Red), 0) << "the blow shows";
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step(Frame);
+    }
+    const Engine::Sdl::RgbaImage after = Engine::Sdl::RenderToImage(world);
+    EXPECT_EQ(BarPixels(after, screen.enemyHealth, Red), 0);
+    EXPECT_EQ(BarPixels(after, screen.enemyHealth, Green), 0);
+    EXPECT_GT(BarPixels(after, screen.playerHealth, Green), 0) << "the winner's bar stays";
 }
 
 }  // namespace

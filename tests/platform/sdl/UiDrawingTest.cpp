@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "PictureTest.h"
 #include "platform/backends/sdl/DrawList.h"
 #include "platform/core/Assets.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MeshBuilder.h"
 #include "platform/ui/MeshEffect.h"
+#include "platform/ui/PointerScript.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/VertexColor.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -255,6 +261,52 @@ TEST_P(UiDrawingTest, AMeshEffectColoursTheGlyphsOfAText) {
     EXPECT_GT(leftRed, 200);
     EXPECT_GT(rightBlue, 200);
     EXPECT_EQ(wrong, 0);
+}
+
+// A control's state is laid over its graphics in the drawing: a held button is darker, caption
+// and all, and comes back when let go.
+TEST_P(UiDrawingTest, AButtonIsDrawnDarkerWhileHeld) {
+    world.CreateObject("EventSystem").AddComponent<UI::EventSystem>();
+    UI::Image& face = Element<UI::Image>({0, 0}, {200, 200});
+    face.SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+    UI::Button& button = face.Owner().AddComponent<UI::Button>();
+    UI::TextLabel& caption = Element<UI::TextLabel>({0, 0}, {200, 200}, &face.Owner());
+    caption.SetRaycastTarget(false);
+    caption.SetColor({1, 0, 0, 1});
+    caption.SetText("MMM");
+    caption.SetFontSize(60);
+    caption.SetAlignment(UI::TextAnchor::MiddleCenter);
+    const auto reddest = [](const RgbaImage& picture) {
+        int most = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                most = std::max(most, static_cast<int>(picture.At(x, y).r));
+            }
+        }
+        return most;
+    };
+    UI::PointerScript hand;
+    hand.Press({100, 100});
+    hand.Release({100, 100});
+    struct Shown {
+        Color32 face;
+        int caption;
+    };
+    std::vector<Shown> frames;
+    while (!hand.IsDone()) {
+        hand.FeedFrame(world.GetInput());
+        world.Step(1.0f / 60.0f);
+        const RgbaImage picture = Picture();
+        frames.push_back({picture.At(3, 3), reddest(picture)});
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    const float pressed = button.pressedColor.r;
+    EXPECT_TRUE(
+        Near(frames[0].face, UI::ToColor32(Color::Scale(face.Color(), button.pressedColor))))
+        << int{frames[0].face.r};
+    EXPECT_NEAR(frames[0].caption, 255.0f * pressed, 3.0f);
+    EXPECT_TRUE(Near(frames[1].face, UI::ToColor32(face.Color()))) << int{frames[1].face.r};
+    EXPECT_EQ(frames[1].caption, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, UiDrawingTest,

@@ -13,7 +13,7 @@ namespace Engine::Sdl {
 
 std::optional<LabelPlacement> LabelPlacement::Of(const UI::TextLabel& label) {
     LabelPlacement placement;
-    placement.color = UI::ToColor32(label.Color());
+    placement.color = UI::ToColor32(Color::Scale(label.Color(), label.StateTint()));
     if (label.Text().empty() || placement.color.a == 0) {
         return std::nullopt;
     }

@@ -33,7 +33,8 @@ void ShadeFromMesh(UI::TextLabel& label, const LabelPlacement& placement, TextRu
             const float x = placement.left + (placement.right - placement.left) *
                                                  static_cast<float>(column) /
                                                  static_cast<float>(TextRun::ShadeColumns);
-            run.shades.push_back(UI::MeshColorAt(mesh, rect->ScreenToLocal({x, y})));
+            run.shades.push_back(
+                UI::Tinted(UI::MeshColorAt(mesh, rect->ScreenToLocal({x, y})), label.StateTint()));
         }
     }
     run.color = {255, 255, 255, 255};
@@ -96,13 +97,15 @@ void AppendGraphic(UI::Graphic& graphic, DrawList& out) {
         }
     }
     const Transform::Pose pose = graphic.GetTransform().WorldPose();
+    const Color tint = graphic.StateTint();
     const std::size_t first = out.vertices.size();
     for (const UI::UIVertex& vertex : mesh.vertices) {
         const Vector3 world =
             pose.position + pose.rotation * Vector3::Scale(pose.scale, vertex.position);
         // Texture rows run downwards in the rasteriser and upwards in the user interface.
-        out.vertices.push_back(
-            {{world.x, screenHeight - world.y}, vertex.color, {vertex.uv0.x, 1.0f - vertex.uv0.y}});
+        out.vertices.push_back({{world.x, screenHeight - world.y},
+                                UI::Tinted(vertex.color, tint),
+                                {vertex.uv0.x, 1.0f - vertex.uv0.y}});
     }
     out.AddTriangles(texture, first, mesh.triangles, clip);
 }

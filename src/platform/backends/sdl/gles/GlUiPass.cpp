@@ -225,7 +225,8 @@ void GlUiPass::DrawGraphic(UI::Graphic& graphic) {
         Multiply(_screen, PoseMatrix(graphic.GetTransform().WorldPose()));
     _gl.glUniformMatrix4fv(_transform, 1, GL_FALSE, transform.data());
     _gl.glUniform1i(_alphaOnly, 0);
-    _gl.glUniform4f(_tint, 1.0f, 1.0f, 1.0f, 1.0f);
+    const Color tint = graphic.StateTint();
+    _gl.glUniform4f(_tint, tint.r, tint.g, tint.b, tint.a);
     _gl.glBindTexture(GL_TEXTURE_2D, texture);
     cached.mesh->Draw();
 }
@@ -243,7 +244,7 @@ void GlUiPass::DrawText(UI::TextLabel& label) {
     // A mesh effect colours the label's mesh, and the glyphs take their colours from it; the
     // label's own colour is in the mesh then.
     const bool effect = label.HasActiveMeshEffect();
-    const Color32 color = effect ? Color32{255, 255, 255, 255} : placement->color;
+    const Color32 color = effect ? UI::ToColor32(label.StateTint()) : placement->color;
     std::uint64_t colorsFrom = 0;
     if (effect) {
         // Built first, so that the version is the one the colours come from.
