@@ -16,6 +16,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
 #include "platform/prefs/DamagedFile.h"
+#include "platform/prefs/PrivateCopy.h"
+#include "platform/prefs/SideFiles.h"
 
 namespace Engine {
 namespace {
@@ -46,10 +48,6 @@ constexpr std::size_t QuotedPathBytes = 4096;
 
 constexpr std::string_view InMemoryOnly =
     "preferences are kept in memory only and changes will not be kept";
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    return std::filesystem::path(file.native() + std::string(suffix));
-}
 
 // 0 when the file can be opened for reading, else the reason (errno).
 int ReadableOrErrno(const std::filesystem::path& file) {
@@ -167,9 +165,12 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 }  // namespace
 
 struct PreferenceDatabase::Attempt {
+    // Only for a file that is written; a reading gives its entries and nothing else.
     std::unique_ptr<PreferenceDatabase> database;
     int code = SQLITE_OK;
     std::string message;
+
+    bool Succeeded() const { return code == SQLITE_OK; }
 };
 
 void PreferenceDatabase::ConnectionCloser::operator()(sqlite3* connection) const {
@@ -197,8 +198,11 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
     // SQLite would follow a link to wherever it points, say a system file when run as root, and
     // would wait for ever for the other end of a pipe.
-    for (const std::filesystem::path& path :
-         {file, WithSuffix(file, "-wal"), WithSuffix(file, "-journal"), WithSuffix(file, "-shm")}) {
+    std::vector<std::filesystem::path> paths = {file};
+    for (const std::string_view suffix : SideFileSuffixes) {
+        paths.push_back(SideFile(file, suffix));
+    }
+    for (const std::filesystem::path& path : paths) {
         const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
         if (std::filesystem::is_symlink(status)) {
             Log::Error("Preferences file " + path.string() +
@@ -222,6 +226,13 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         }
     }
 
+    if (existed) {
+        for (const std::filesystem::path& side : MakeSideFilesWritable(file)) {
+            Log::Warning("Preferences file " + file.string() + ": its side file " + side.string() +
+                         " was left read-only, by a run that could not write, and is made "
+                         "writable again");
+        }
+    }
     Attempt attempt = TryOpen(file, entries, Access::ReadWrite);
     if (attempt.database) {
         if (!existed) {
@@ -238,14 +249,14 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     if (!IsDamage(attempt.code)) {
         // Intact but not writable here (a read-only file or folder, another user's file): what
         // it holds still counts, the agreement first of all.
-        Attempt reading = TryOpen(file, entries, Access::ReadOnly);
-        if (!reading.database && !IsDamage(reading.code)) {
+        Attempt reading = ReadFromCopy(file, entries);
+        if (!reading.Succeeded() && !IsDamage(reading.code)) {
             entries.clear();
-            // Without the right to make SQLite's shared index beside it, only a reader that
-            // takes the file as unchanging can open it.
+            // Without a copy, only a reader that takes the file as unchanging opens it without
+            // making SQLite's shared index beside it; it cannot see what a log beside it holds.
             reading = TryOpen(file, entries, Access::Unchanging);
         }
-        if (reading.database) {
+        if (reading.Succeeded()) {
             Log::Error("Preferences file " + file.string() + " cannot be written (" +
                        attempt.message +
                        "); its preferences are used, but changes will not be "
@@ -288,7 +299,7 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
     auto database = std::make_unique<PreferenceDatabase>(OpenKey{});
     database->_file = file;
     auto fail = [&](int code, std::string message) {
-        attempt.code = code;
+        attempt.code = code != SQLITE_OK ? code : SQLITE_ERROR;
         attempt.message = std::move(message);
         return std::move(attempt);
     };
@@ -331,7 +342,6 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         if (!database->ReadAll(entries)) {
             return fail(sqlite3_extended_errcode(connection), database->_lastError);
         }
-        attempt.database = std::move(database);
         return attempt;
     }
 
@@ -366,8 +376,33 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         !database->ReadAll(entries)) {
         return fail(sqlite3_extended_errcode(connection), database->_lastError);
     }
+    // SQLite opens a file for writing although the files beside it cannot be written, and says
+    // so only at the first save: one that can never succeed.
+    if (!database->Run(database->_begin.get()) || !database->Run(database->_rollback.get())) {
+        const int code = sqlite3_extended_errcode(connection);
+        const std::vector<std::filesystem::path> readOnly = ReadOnlySideFiles(file);
+        return fail(code, readOnly.empty()
+                              ? database->_lastError
+                              : "its side file " + readOnly.front().string() + " is read-only");
+    }
     attempt.database = std::move(database);
     return attempt;
+}
+
+PreferenceDatabase::Attempt PreferenceDatabase::ReadFromCopy(const std::filesystem::path& file,
+                                                             PreferenceEntries& entries) {
+    std::string error;
+    const std::optional<PrivateCopy> copy = PrivateCopy::Make(file, error);
+    if (!copy) {
+        Attempt failed;
+        failed.code = SQLITE_CANTOPEN;
+        failed.message = std::move(error);
+        return failed;
+    }
+    Attempt reading = TryOpen(copy->File(), entries, Access::ReadOnly);
+    // Closed before its folder goes.
+    reading.database.reset();
+    return reading;
 }
 
 bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
@@ -403,7 +438,12 @@ bool PreferenceDatabase::Commit(bool deleteAll, const PreferenceKeys& changedKey
         Run(_rollback.get());
         _lastError = cause;
     }
-    Log::Error("Preferences could not be saved to " + _file.string() + " (" + _lastError + ")");
+    // Said once: a game that saves at every change would otherwise fill the log with it.
+    if (!_saveFailureSaid) {
+        _saveFailureSaid = true;
+        Log::Error("Preferences could not be saved to " + _file.string() + " (" + _lastError +
+                   "); later failures to save are not repeated");
+    }
     return false;
 }
 
