@@ -259,7 +259,11 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/result.json", "[]");
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
-    EXPECT_NE(errors.find("animators/bear.json"), std::string::npos) << errors;
+    // Said once, though the start-up checks and the scene both load it.
+    const std::string said = "animators/bear.json: not valid JSON";
+    const std::size_t first = errors.find(said);
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(said, first + 1), std::string::npos) << errors;
 }
 
 }  // namespace

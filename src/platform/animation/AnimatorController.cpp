@@ -57,10 +57,19 @@ const char* WithArticle(AnimatorParameterType type) {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath) {
+    // The last error said for each file: a file is loaded again by every scene that names it (the
+    // start-up checks read the scene too), and the same broken file is said once.
+    static std::map<std::string, std::string, std::less<>> said;
     std::string error;
     std::shared_ptr<const AnimatorController> controller = Load(assetPath, error);
-    if (!controller) {
+    const auto last = said.find(assetPath);
+    if (controller) {
+        if (last != said.end()) {
+            said.erase(last);
+        }
+    } else if (last == said.end() || last->second != error) {
         Log::Error(error);
+        said.insert_or_assign(std::string(assetPath), std::move(error));
     }
     return controller;
 }
