@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/core/QuotedText.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -62,7 +63,7 @@ void RunInput::ThrowUnlessRecordWritten() const {
     // The stream keeps no reason of its own; the failed write or close left it in errno.
     const int reason = errno;
     throw std::runtime_error(
-        _recordPath.string() + ": could not be written" +
+        Engine::QuotedPath(_recordPath) + ": could not be written" +
         (reason != 0 ? " (" + std::string(std::strerror(reason)) + ")" : std::string(" in full")));
 }
 

@@ -43,9 +43,6 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A path is quoted whole: cut short, it would no longer say which file is meant.
-constexpr std::size_t QuotedPathBytes = 4096;
-
 constexpr std::string_view InMemoryOnly =
     "preferences are kept in memory only and changes will not be kept";
 
@@ -192,7 +189,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("Preferences folder " + folder.string() + " cannot be created (" +
+        Log::Error("Preferences folder " + QuotedPath(folder) + " cannot be created (" +
                    error.message() + "); " + std::string(InMemoryOnly));
         return nullptr;
     }
@@ -205,12 +202,12 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     for (const std::filesystem::path& path : paths) {
         const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
         if (std::filesystem::is_symlink(status)) {
-            Log::Error("Preferences file " + path.string() +
+            Log::Error("Preferences file " + QuotedPath(path) +
                        " is a symbolic link, which is not followed; " + std::string(InMemoryOnly));
             return nullptr;
         }
         if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            Log::Error("Preferences file " + Quoted(path.string(), QuotedPathBytes) +
+            Log::Error("Preferences file " + QuotedPath(path) +
                        " is not a regular file, which is not opened; " + std::string(InMemoryOnly));
             return nullptr;
         }
@@ -219,7 +216,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     const bool existed = std::filesystem::exists(file, error) || error;
     if (existed) {
         if (const int reason = ReadableOrErrno(file); reason != 0) {
-            Log::Error("Preferences file " + file.string() + " cannot be read (" +
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be read (" +
                        std::strerror(reason) + "); it is left untouched and " +
                        std::string(InMemoryOnly));
             return nullptr;
@@ -228,7 +225,8 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
 
     if (existed) {
         for (const std::filesystem::path& side : MakeSideFilesWritable(file)) {
-            Log::Warning("Preferences file " + file.string() + ": its side file " + side.string() +
+            Log::Warning("Preferences file " + QuotedPath(file) + ": its side file " +
+                         QuotedPath(side) +
                          " was left read-only, by a run that could not write, and is made "
                          "writable again");
         }
@@ -242,8 +240,8 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
     entries.clear();
     if (!existed) {
-        Log::Error("Preferences file " + file.string() + " cannot be created (" + attempt.message +
-                   "); " + std::string(InMemoryOnly));
+        Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" +
+                   attempt.message + "); " + std::string(InMemoryOnly));
         return nullptr;
     }
     if (!IsDamage(attempt.code)) {
@@ -257,7 +255,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
             reading = TryOpen(file, entries, Access::Unchanging);
         }
         if (reading.Succeeded()) {
-            Log::Error("Preferences file " + file.string() + " cannot be written (" +
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be written (" +
                        attempt.message +
                        "); its preferences are used, but changes will not be "
                        "kept");
@@ -265,7 +263,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         }
         entries.clear();
         if (!IsDamage(reading.code)) {
-            Log::Error("Preferences file " + file.string() + " cannot be opened (" +
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be opened (" +
                        attempt.message + "); it is left untouched and " +
                        std::string(InMemoryOnly));
             return nullptr;
@@ -275,17 +273,17 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
 
     const std::optional<std::filesystem::path> aside = SetAsideDamagedFile(file, error);
     if (!aside) {
-        Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
+        Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
                    ") and cannot be moved aside (" + error.message() +
                    "); it is left as it is and " + std::string(InMemoryOnly));
         return nullptr;
     }
-    Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
-               "); it was kept as " + aside->string() + " and the preferences start empty");
+    Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
+               "); it was kept as " + QuotedPath(*aside) + " and the preferences start empty");
     Attempt fresh = TryOpen(file, entries, Access::ReadWrite);
     if (!fresh.database) {
         entries.clear();
-        Log::Error("Preferences file " + file.string() + " cannot be created (" + fresh.message +
+        Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" + fresh.message +
                    "); " + std::string(InMemoryOnly));
         return nullptr;
     }
@@ -383,7 +381,7 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         const std::vector<std::filesystem::path> readOnly = ReadOnlySideFiles(file);
         return fail(code, readOnly.empty()
                               ? database->_lastError
-                              : "its side file " + readOnly.front().string() + " is read-only");
+                              : "its side file " + QuotedPath(readOnly.front()) + " is read-only");
     }
     attempt.database = std::move(database);
     return attempt;
@@ -417,7 +415,7 @@ bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
             entries.insert_or_assign(std::move(key), std::move(*value));
         } else {
             // One odd row is no reason to give up the rest; it stays in the file untouched.
-            Log::Warning("Preferences file " + _file.string() + ": the value of key " +
+            Log::Warning("Preferences file " + QuotedPath(_file) + ": the value of key " +
                          Quoted(key) + " has an unknown type and is ignored");
         }
     }
@@ -441,7 +439,7 @@ bool PreferenceDatabase::Commit(bool deleteAll, const PreferenceKeys& changedKey
     // Said once: a game that saves at every change would otherwise fill the log with it.
     if (!_saveFailureSaid) {
         _saveFailureSaid = true;
-        Log::Error("Preferences could not be saved to " + _file.string() + " (" + _lastError +
+        Log::Error("Preferences could not be saved to " + QuotedPath(_file) + " (" + _lastError +
                    "); later failures to save are not repeated");
     }
     return false;

@@ -205,8 +205,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(ReadBytes(aside[0]), damaged);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find(File().string()), std::string::npos);
-    EXPECT_NE(log.Lines()[0].text.find(aside[0].string()), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(QuotedPath(File())), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(QuotedPath(aside[0])), std::string::npos);
 
     // The fresh file works, and the next opening finds nothing wrong with it.
     store->SetInt("after", 1);
@@ -265,7 +265,7 @@ TEST_F(PreferenceStoreTest, ASaveThatFailsIsSaidOnceAndTriedAgainLater) {
     store->SetInt("vibro_enabled", 1);
     EXPECT_FALSE(store->Save());
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "Preferences could not be saved to " + File().string() +
+    EXPECT_EQ(log.Lines()[0].text, "Preferences could not be saved to " + QuotedPath(File()) +
                                        " (database is locked); later failures to save are not "
                                        "repeated");
 
@@ -331,7 +331,7 @@ TEST_P(LockedFileTest, IsUsedAsFarAsItCanBeAndNeverMovedAside) {
         std::string(GetParam().readable ? "agreement 1" : "agreement 0") + ", not saved\nerror: ";
     ASSERT_EQ(report.substr(0, expected.size()), expected) << report;
     EXPECT_EQ(report.find('\n', expected.size()), std::string::npos) << report;
-    EXPECT_NE(report.find(File().string()), std::string::npos) << report;
+    EXPECT_NE(report.find(QuotedPath(File())), std::string::npos) << report;
     EXPECT_NE(report.find(GetParam().said), std::string::npos) << report;
     EXPECT_NE(report.find("changes will not be kept"), std::string::npos) << report;
     fs::permissions(folder.Path(), fs::perms::owner_all);
@@ -384,7 +384,7 @@ TEST_P(LinkedFileTest, IsNotFollowed) {
     EXPECT_FALSE(store->Save());
     store.reset();
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + link.string() +
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + QuotedPath(link) +
                                        " is a symbolic link, which is not followed; preferences "
                                        "are kept in memory only and changes will not be kept");
     EXPECT_EQ(ReadBytes(victim), "precious");
@@ -420,8 +420,7 @@ TEST_P(FifoFileTest, IsNotOpenedAndTheValuesStayInMemory) {
         },
         5);
 
-    EXPECT_EQ(report, "in memory, kept 0, not saved\nerror: Preferences file " +
-                          Quoted(fifo.string(), 4096) +
+    EXPECT_EQ(report, "in memory, kept 0, not saved\nerror: Preferences file " + QuotedPath(fifo) +
                           " is not a regular file, which is not opened; preferences are kept "
                           "in memory only and changes will not be kept");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
@@ -492,7 +491,7 @@ TEST_F(PreferenceStoreTest, AKeyFromTheFileIsQuotedAndShortenedInTheLog) {
     store.emplace(File());
     EXPECT_EQ(store->GetInt("fine"), 1);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + File().string() +
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + QuotedPath(File()) +
                                        ": the value of key 'a\\nb\\x1b[2J" + std::string(73, 'k') +
                                        "'... (507 bytes) has an unknown type and is ignored");
 }
@@ -557,7 +556,7 @@ constexpr fs::perms ReadableByAll =
 TEST_F(ReadOnlyRunTest, LeavesNothingBehindAndTheNextRunSaves) {
     fs::permissions(File(), ReadableByAll);
     EXPECT_EQ(RunAsPlayer(1), "agreement 1, not saved, not saved\nPreferences file " +
-                                  File().string() +
+                                  QuotedPath(File()) +
                                   " cannot be written (it is write-protected); its preferences "
                                   "are used, but changes will not be kept\nthen -1");
     EXPECT_TRUE(SideFiles().empty()) << testing::PrintToString(SideFiles());
@@ -612,9 +611,12 @@ TEST_P(LeftoverSideFilesTest, AreMadeWritableOrSaidOnce) {
     fs::permissions(File(), fs::perms::all);
 
     std::string expected = GetParam().run;
-    const std::string marker = "<file>";
-    for (std::size_t at = 0; (at = expected.find(marker, at)) != std::string::npos;) {
-        expected.replace(at, marker.size(), File().string());
+    for (const auto& [marker, path] : {std::pair<std::string, fs::path>{"<file>", File()},
+                                       {"<wal>", File().native() + "-wal"},
+                                       {"<shm>", File().native() + "-shm"}}) {
+        for (std::size_t at = 0; (at = expected.find(marker, at)) != std::string::npos;) {
+            expected.replace(at, marker.size(), QuotedPath(path));
+        }
     }
     EXPECT_EQ(RunAsPlayer(2), expected);
 }
@@ -623,13 +625,13 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, LeftoverSideFilesTest,
     ::testing::Values(
         Leftovers{"ThePlayers", true,
-                  "agreement 1, saved, saved\nPreferences file <file>: its side file <file>-wal "
+                  "agreement 1, saved, saved\nPreferences file <file>: its side file <wal> "
                   "was left read-only, by a run that could not write, and is made writable "
-                  "again\nPreferences file <file>: its side file <file>-shm was left read-only, "
+                  "again\nPreferences file <file>: its side file <shm> was left read-only, "
                   "by a run that could not write, and is made writable again\nthen 2"},
         Leftovers{"SomeoneElses", false,
                   "agreement 1, not saved, not saved\nPreferences file <file> cannot be written "
-                  "(its side file <file>-wal is read-only); its preferences are used, but "
+                  "(its side file <wal> is read-only); its preferences are used, but "
                   "changes will not be kept\nthen -1"}),
     [](const ::testing::TestParamInfo<Leftovers>& row) { return std::string(row.param.name); });
 
