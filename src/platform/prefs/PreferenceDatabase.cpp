@@ -221,9 +221,6 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
                        std::string(InMemoryOnly));
             return nullptr;
         }
-    }
-
-    if (existed) {
         for (const std::filesystem::path& side : MakeSideFilesWritable(file)) {
             Log::Warning("Preferences file " + QuotedPath(file) + ": its side file " +
                          QuotedPath(side) +
@@ -231,6 +228,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
                          "writable again");
         }
     }
+
     Attempt attempt = TryOpen(file, entries, Access::ReadWrite);
     if (attempt.database) {
         if (!existed) {
