@@ -41,7 +41,7 @@ public:
 
     // One durable transaction: clears the table first if `deleteAll`, then writes each changed key
     // as `entries` now holds it (a key missing from `entries` is deleted). Either all of it
-    // reaches the disk or none; false, with the reason in the log, for none.
+    // reaches the disk or none; false for none, with the reason in the log the first time.
     bool Commit(bool deleteAll, const PreferenceKeys& changedKeys,
                 const PreferenceEntries& entries);
 
