@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   libgles-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+  xvfb
 )
 if [ "${1:-}" = "--play" ]; then
   packages+=(xdg-utils)

@@ -31,7 +31,7 @@ if (cd build/default && cpack -G DEB >"$unpacked/cpack.log" 2>&1) &&
     --data-dir "$unpacked/data" >/dev/null 2>"$unpacked/boxing.log"); then
   echo "the packaged game played a fight, started from /"
 else
-  cat "$unpacked"/*.log >&2 || true
+  cat "$unpacked"/*.log "$unpacked"/data/boxing.log >&2 || true
   echo "the package could not be made, or the game from it did not play" >&2
   status=1
 fi

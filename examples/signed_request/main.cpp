@@ -15,6 +15,7 @@
 
 #include "base/tools/ServerRequest.h"
 #include "platform/core/World.h"
+#include "platform/device/WriteSignals.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ Engine::Web::FormFields FieldsFrom(int argc, char** argv, int first) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The device identifier may be kept in a file: a write that fails is its warning, not death.
+    Engine::TurnWriteSignalsIntoErrors();
     Engine::World world;
     RequestSender& sender = world.CreateObject("request sender").AddComponent<RequestSender>();
     try {

@@ -10,16 +10,21 @@ namespace {
 // No window: frames at the fixed step, back to back, shown nowhere.
 class HeadlessFrames : public FrameSource {
 public:
+    explicit HeadlessFrames(ScreenSize size) : _size(size) {}
+
     RunKind Kind() const override { return RunKind::Headless; }
-    void Attach(Engine::World& world) override { UseFixedStep(world); }
+    void Attach(Engine::World& world) override { UseFixedStep(world, _size); }
     float FrameSeconds() override { return FixedFrameSeconds; }
+
+private:
+    ScreenSize _size;
 };
 
 }  // namespace
 
 int RunHeadless(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        HeadlessFrames frames;
+        HeadlessFrames frames(OffscreenScreen(options));
         return Play(options, trace, errors, frames);
     });
 }

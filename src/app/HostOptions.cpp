@@ -40,7 +40,28 @@ std::optional<int> ParsePositive(std::string_view text) {
     return ParseAtLeast(text, 1);
 }
 
+std::optional<int> ParseScreenSide(std::string_view text) {
+    const auto side = ParseAtLeast(text, SmallestScreenSide);
+    if (!side || *side > LargestScreenSide) {
+        return std::nullopt;
+    }
+    return side;
+}
+
 }  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseScreenSide(text.substr(0, x));
+    const auto height = ParseScreenSide(text.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return ScreenSize{*width, *height};
+}
 
 std::optional<std::vector<Move>> ParseMoves(std::string_view text) {
     std::vector<Move> moves;
@@ -87,6 +108,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.trace = true;
         } else if (argument == "--reset") {
             options.reset = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--moves") {
             const auto text = value();
             const auto moves = text ? ParseMoves(*text) : std::nullopt;
@@ -133,6 +156,18 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             }
             options.frames = *frames;
             framesGiven = true;
+        } else if (argument == "--size") {
+            const auto text = value();
+            const auto size = text ? ParseScreenSize(*text) : std::nullopt;
+            if (!size) {
+                result.error =
+                    "--size: expected WIDTHxHEIGHT in pixels, each side " +
+                    std::to_string(SmallestScreenSide) + " to " +
+                    std::to_string(LargestScreenSide) +
+                    (text ? ", got " + Engine::Quoted(*text) : std::string(", got nothing"));
+                return result;
+            }
+            options.size = *size;
         } else if (argument == "--dump-scene") {
             const auto text = value();
             const auto index = text ? ParseAtLeast(*text, 0) : std::nullopt;
@@ -201,13 +236,16 @@ std::string Usage() {
            "                      (default groin/head)\n"
            "  --fights N          play N fights, then quit (default 1)\n"
            "  --trace             print what happens as one JSON object per line on stdout\n"
-           "  --data-dir DIR      keep the preferences in DIR instead of the user's data folder\n"
+           "  --data-dir DIR      keep the preferences and the log (boxing.log) in DIR instead of\n"
+           "                      the user's data folder\n"
            "  --reset             forget the stored preferences before starting\n"
            "  --screenshot FILE   draw the game offscreen, no display needed, with the scripted\n"
            "                      player of --headless, and write the last frame to FILE (PNG);\n"
            "                      the player leaves the result of the last fight on the screen\n"
            "  --frames N          with --screenshot: the frames to run first, at 1/60 s each\n"
            "                      (default 1)\n"
+           "  --size WxH          the screen's size: the window's at the start, or the offscreen\n"
+           "                      picture's (default 720x1280); 64 to 8192 pixels a side\n"
            "  --lang LANG         the language of the texts, in place of the system's: ru, en, or "
            "a\n"
            "                      language name such as Russian, Ukrainian or German\n"
@@ -219,6 +257,8 @@ std::string Usage() {
            "                      scripted player, each frame with its recorded duration, in a\n"
            "                      window, --headless or --screenshot run; the run ends with the\n"
            "                      recording (a window then takes the person's input again)\n"
+           "  --verbose           show every line of the log on stderr, not only the warnings and\n"
+           "                      errors (the log file in the data folder keeps them all)\n"
            "  --help              this text\n";
 }
 

@@ -16,6 +16,17 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
+// The screen of a run in pixels (a window's in window units).
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+};
+
+// The sides --size accepts: a thumbnail's at least, and no more than a picture that fits in memory.
+constexpr int SmallestScreenSide = 64;
+constexpr int LargestScreenSide = 8192;
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -23,12 +34,16 @@ struct Options {
     bool gallery = false;
     bool trace = false;
     bool reset = false;
+    // Every log line on the terminal too, not only the warnings and errors.
+    bool verbose = false;
     int fights = 1;
     std::vector<Move> moves{Move{}};
     std::optional<std::filesystem::path> dataDirectory;
     // Offscreen: run `frames` frames and write the last one to this PNG file.
     std::optional<std::filesystem::path> screenshot;
     int frames = 1;
+    // In place of the run's own size: the window's, or the offscreen screen's.
+    std::optional<ScreenSize> size;
     // Every input of the run, written to this file as it happens.
     std::optional<std::filesystem::path> record;
     // A recording fed back in place of the device or the scripted player; the run lasts as long
@@ -49,6 +64,8 @@ struct ParseResult {
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 // "groin/head,chest/head": one ATTACK/GUARD pair per round, zones in any case.
 std::optional<std::vector<Move>> ParseMoves(std::string_view text);
+// "720x1280": a width and a height, each SmallestScreenSide..LargestScreenSide.
+std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 std::string Usage();
 
 }  // namespace Host

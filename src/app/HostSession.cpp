@@ -46,8 +46,12 @@ void RegisterGame(Engine::World& world, const Options& options, std::ostream& tr
     GalleryScene::Register(world);
 }
 
-void UseFixedStep(Engine::World& world) {
-    world.Service<Engine::UI::Screen>().SetSize(OffscreenWidth, OffscreenHeight);
+ScreenSize OffscreenScreen(const Options& options) {
+    return options.size.value_or(OffscreenSize);
+}
+
+void UseFixedStep(Engine::World& world, ScreenSize size) {
+    world.Service<Engine::UI::Screen>().SetSize(size.width, size.height);
     world.SetFixedDeltaTime(FixedFrameSeconds);
 }
 

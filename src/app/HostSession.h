@@ -11,9 +11,9 @@ class World;
 
 namespace Host {
 
-// Runs that draw nothing on a screen (headless and screenshots) play at this size and step.
-constexpr int OffscreenWidth = 720;
-constexpr int OffscreenHeight = 1280;
+// Runs that draw nothing on a screen (headless and screenshots) play at this size, unless --size
+// gives another, and at this step.
+constexpr ScreenSize OffscreenSize{720, 1280};
 constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 
 // What every kind of run does around its frames: before, the preference store is pointed at
@@ -27,7 +27,10 @@ int RunSession(const Options& options, std::ostream& trace, std::ostream& errors
 // a trace recorder at its front when --trace asks for one) and the gallery.
 void RegisterGame(Engine::World& world, const Options& options, std::ostream& trace);
 
-// A world that draws nowhere: the offscreen size and a fixed step of FixedFrameSeconds.
-void UseFixedStep(Engine::World& world);
+// The size of a run that draws nowhere: --size, else OffscreenSize.
+ScreenSize OffscreenScreen(const Options& options);
+
+// A world that draws nowhere: a screen of `size` and a fixed step of FixedFrameSeconds.
+void UseFixedStep(Engine::World& world, ScreenSize size);
 
 }  // namespace Host

@@ -5,6 +5,7 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
+#include "game/screens/SettingsWindow.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +35,11 @@ bool PlayerCanAct(Engine::World& world) {
     }
     if (const FightResultWindow* result = ShownWindow<FightResultWindow>()) {
         if (pressable(result->winContinueButton) || pressable(result->looseContinueButton)) {
+            return true;
+        }
+    }
+    if (const SettingsWindow* settings = ShownWindow<SettingsWindow>()) {
+        if (pressable(settings->BackButton())) {
             return true;
         }
     }

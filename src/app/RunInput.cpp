@@ -21,9 +21,11 @@ RunInput::RunInput(const Options& options, Engine::World& world) : _world(world)
     }
     if (options.record) {
         _recordPath = *options.record;
-        _recordFile = std::make_unique<std::ofstream>(_recordPath, std::ios::binary);
-        if (!*_recordFile) {
-            throw std::runtime_error(options.record->string() + ": can't be written");
+        int error = 0;
+        _recordFile = Engine::WholeRecordStream::Create(_recordPath, error);
+        if (!_recordFile) {
+            throw std::runtime_error(_recordPath.string() + ": can't be written (" +
+                                     std::strerror(error) + ")");
         }
         _recorder = std::make_unique<InputRecorder>(world, *_recordFile);
     }
@@ -40,7 +42,6 @@ float RunInput::BeforeStep(float deltaTime) {
         deltaTime = _replay->BeforeStep(_world);
     }
     if (_recorder) {
-        errno = 0;
         _recorder->BeforeStep(deltaTime);
         ThrowUnlessRecordWritten();
     }
@@ -50,9 +51,18 @@ float RunInput::BeforeStep(float deltaTime) {
 void RunInput::Finish() {
     if (_recordFile) {
         _recorder.reset();
-        errno = 0;
-        _recordFile->close();
+        _recordFile->Close();
         ThrowUnlessRecordWritten();
+        RemoveRecordWithoutFrames();
+    }
+}
+
+// --replay refuses a file of no frame: there is nothing to keep (a run stopped before its first).
+void RunInput::RemoveRecordWithoutFrames() const {
+    std::error_code error;
+    if (_recordFile->RecordsWritten() == 0 &&
+        std::filesystem::is_regular_file(_recordPath, error)) {
+        std::filesystem::remove(_recordPath, error);
     }
 }
 
@@ -60,8 +70,14 @@ void RunInput::ThrowUnlessRecordWritten() const {
     if (*_recordFile) {
         return;
     }
-    // The stream keeps no reason of its own; the failed write or close left it in errno.
-    const int reason = errno;
+    // The file ends with the last whole frame and replays as far as that; without one it would
+    // be refused, so it goes.
+    std::error_code error;
+    if (_recordFile->RecordsWritten() == 0 &&
+        std::filesystem::is_regular_file(_recordPath, error)) {
+        std::filesystem::remove(_recordPath, error);
+    }
+    const int reason = _recordFile->Error();
     throw std::runtime_error(
         Engine::QuotedPath(_recordPath) + ": could not be written" +
         (reason != 0 ? " (" + std::string(std::strerror(reason)) + ")" : std::string(" in full")));

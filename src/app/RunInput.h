@@ -1,13 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 
 #include "app/HostOptions.h"
 #include "app/InputRecorder.h"
 #include "app/InputReplay.h"
+#include "platform/core/WholeRecordStream.h"
 
 namespace Engine {
 class World;
@@ -33,18 +33,21 @@ public:
     // keeps the host's input and `deltaTime`; then writes the frame down when recording.
     // Throws std::runtime_error naming the record when a frame of it could not be written.
     float BeforeStep(float deltaTime);
-    // At the end of a run that went well: closes the record, and throws as above when its last
-    // bytes did not reach the file, so that a record cut short (a full disk) fails the run.
+    // At the end of a run (one that went well, or one stopped by a signal): closes the record, and
+    // throws as above when its last bytes did not reach the file, so that a record cut short (a
+    // full disk) fails the run. A record ends with its last whole frame, or is removed when it
+    // has none.
     void Finish();
 
 private:
     void ThrowUnlessRecordWritten() const;
+    void RemoveRecordWithoutFrames() const;
 
     Engine::World& _world;
     std::optional<InputReplay> _replay;
     std::optional<std::pair<int, int>> _firstScreen;
     std::filesystem::path _recordPath;
-    std::unique_ptr<std::ofstream> _recordFile;
+    std::unique_ptr<Engine::WholeRecordStream> _recordFile;
     std::unique_ptr<InputRecorder> _recorder;
 };
 

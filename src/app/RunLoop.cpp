@@ -7,6 +7,7 @@
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/MainScene.h"
 #include "platform/core/World.h"
+#include "platform/device/StopSignals.h"
 
 namespace Host {
 
@@ -27,7 +28,7 @@ int RunLoop(Engine::World& world, FrameSource& frames, Driver& driver, RunInput&
             StallGuard& guard, const RunEnd& end, std::ostream& errors) {
     const bool endsWithTheDriver = end.onDriverOver != RunEnd::OnDriverOver::GoOn;
     int exitCode = 0;
-    for (int frame = 0; !world.QuitRequested(); ++frame) {
+    for (int frame = 0; !world.QuitRequested() && Engine::StopSignals::Received() == 0; ++frame) {
         if (end.frames && frame >= *end.frames) {
             break;
         }
@@ -60,6 +61,10 @@ int RunLoop(Engine::World& world, FrameSource& frames, Driver& driver, RunInput&
         frames.EndFrame(world);
     }
     input.Finish();
+    // A run stopped from outside is unfinished: it leaves no picture to pass for a finished one.
+    if (Engine::StopSignals::Received() != 0) {
+        return 1;
+    }
     return exitCode == 0 ? frames.Finish(world, errors) : exitCode;
 }
 

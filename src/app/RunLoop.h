@@ -41,9 +41,10 @@ struct RunEnd {
 
 // The one frame loop of every kind of run: each frame the source begins it, the driver feeds its
 // input, the world steps by the source's time (or the recording's), the stall guard looks, the
-// source shows it; until the game quits, the end condition is met, or the source is closed. Then
-// the run input is finished and, if all went well, the source (a screenshot is written). Returns
-// the exit code; errors are "boxing: …" lines on `errors`.
+// source shows it; until the game quits, the end condition is met, the source is closed, or a stop
+// signal came (Engine::StopSignals). Then the run input is finished and, if all went well and no
+// signal stopped it, the source (a screenshot is written). Returns the exit code; errors are
+// "boxing: …" lines on `errors`.
 int RunLoop(Engine::World& world, FrameSource& frames, Driver& driver, RunInput& input,
             StallGuard& guard, const RunEnd& end, std::ostream& errors);
 

@@ -1,17 +1,18 @@
 #include "app/WindowHost.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <optional>
 
 #include "app/FrameSource.h"
 #include "app/HostSession.h"
 #include "app/RunLoop.h"
+#include "platform/audio/Sounds.h"
 #include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/MainWindow.h"
 #include "platform/backends/sdl/OffscreenTarget.h"
+#include "platform/backends/sdl/SoundDevice.h"
 #include "platform/core/World.h"
 #include "platform/device/Application.h"
 
@@ -25,54 +26,59 @@ constexpr float LongestFrameSeconds = 0.1f;
 // The window: its events each frame, real time paced as the application asks, every frame shown.
 class WindowFrames : public FrameSource {
 public:
-    using Clock = std::chrono::steady_clock;
+    explicit WindowFrames(const std::optional<ScreenSize>& size) : _window(Settings(size)) {}
 
     RunKind Kind() const override { return RunKind::Window; }
     void Attach(Engine::World& world) override {
         _window.SyncScreen(world);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _window.Attach(*_capture);
-        _frameStart = _previousStart = Clock::now();
+        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
     }
     bool BeginFrame(Engine::World& world, bool personInput, bool /*lastFrame*/) override {
         return _window.PumpEvents(world, personInput);
     }
     float FrameSeconds() override {
-        const float elapsed = std::chrono::duration<float>(_frameStart - _previousStart).count();
-        return std::clamp(elapsed, 0.0f, LongestFrameSeconds);
+        return std::clamp(_pacer.FrameSeconds(), 0.0f, LongestFrameSeconds);
     }
     void EndFrame(Engine::World& world) override {
         _window.SetVSync(Engine::Application::VSyncCount());
         _window.Present(*_capture);
-        if (world.QuitRequested()) {
-            return;
+        if (!world.QuitRequested()) {
+            _pacer.BeginNextFrame(Engine::Application::TargetFrameRate());
         }
-        if (const auto next = Engine::Sdl::NextFrameStart(_frameStart, Clock::now(),
-                                                          Engine::Application::VSyncCount(),
-                                                          Engine::Application::TargetFrameRate())) {
-            std::this_thread::sleep_until(*next);
-        }
-        _previousStart = _frameStart;
-        _frameStart = Clock::now();
     }
 
 private:
-    Engine::Sdl::MainWindow _window{{}};
+    static Engine::Sdl::MainWindow::Settings Settings(const std::optional<ScreenSize>& size) {
+        Engine::Sdl::MainWindow::Settings settings;
+        if (size) {
+            settings.width = size->width;
+            settings.height = size->height;
+        }
+        return settings;
+    }
+
+    Engine::Sdl::MainWindow _window;
     Engine::Sdl::FrameCapture* _capture = nullptr;
-    Clock::time_point _frameStart;
-    Clock::time_point _previousStart;
+    Engine::Sdl::SteadyPaceClock _clock;
+    Engine::Sdl::FramePacer _pacer{_clock};
 };
 
 // Offscreen at the fixed step: only the last frame is painted, and written as a picture.
 class ScreenshotFrames : public FrameSource {
 public:
-    explicit ScreenshotFrames(std::filesystem::path file) : _file(std::move(file)) {}
+    ScreenshotFrames(std::filesystem::path file, ScreenSize size)
+        : _file(std::move(file)), _size(size), _target(size.width, size.height) {}
 
     RunKind Kind() const override { return RunKind::Screenshot; }
     void Attach(Engine::World& world) override {
-        UseFixedStep(world);
+        UseFixedStep(world, _size);
         _capture = &world.Service<Engine::Sdl::FrameCapture>();
         _target.Attach(*_capture);
+        // Mixed at the fixed step, far faster than it would be heard: no one's speakers play it,
+        // unless SDL_AUDIODRIVER names a device (the disk driver, which keeps it as samples).
+        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open("dummy"));
     }
     bool BeginFrame(Engine::World& /*world*/, bool /*personInput*/, bool lastFrame) override {
         // The others need no picture.
@@ -95,7 +101,8 @@ public:
 
 private:
     std::filesystem::path _file;
-    Engine::Sdl::OffscreenTarget _target{OffscreenWidth, OffscreenHeight};
+    ScreenSize _size;
+    Engine::Sdl::OffscreenTarget _target;
     Engine::Sdl::FrameCapture* _capture = nullptr;
 };
 
@@ -103,14 +110,14 @@ private:
 
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        WindowFrames frames;
+        WindowFrames frames(options.size);
         return Play(options, trace, errors, frames);
     });
 }
 
 int RunScreenshot(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        ScreenshotFrames frames(*options.screenshot);
+        ScreenshotFrames frames(*options.screenshot, OffscreenScreen(options));
         return Play(options, trace, errors, frames);
     });
 }

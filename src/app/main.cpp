@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -12,6 +14,11 @@
 #include "game/scenes/CoreAssets.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameComponents.h"
+#include "platform/core/WholeRecordStream.h"
+#include "platform/device/StopSignals.h"
+#include "platform/device/WriteSignals.h"
+#include "platform/core/PlayerLog.h"
+#include "platform/prefs/DataDirectory.h"
 
 namespace {
 
@@ -29,9 +36,17 @@ bool ReportBroken(const std::vector<std::string>& broken) {
     return broken.empty();
 }
 
-}  // namespace
+// What went to standard output is the run's result (the usage, a scene's dump): output that did
+// not all arrive, on a full disk or to a reader that went away, fails the run.
+int EndingWrittenOut(int exitCode) {
+    if (!std::cout.flush()) {
+        std::cerr << "boxing: standard output could not be written in full\n";
+        return exitCode == 0 ? 1 : exitCode;
+    }
+    return exitCode;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Host::ParseResult parsed = Host::ParseOptions(arguments);
     if (!parsed.error.empty()) {
@@ -41,7 +56,7 @@ int main(int argc, char** argv) {
     const Host::Options& options = parsed.options;
     if (options.help) {
         std::cout << Host::Usage();
-        return 0;
+        return EndingWrittenOut(0);
     }
     // A recording that can't be played is refused before anything starts.
     if (options.replay) {
@@ -50,6 +65,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // From here on every log line goes to the player's log file in the data folder.
+    const Engine::PlayerLog log(options.dataDirectory.value_or(Engine::DefaultDataDirectory()),
+                                options.verbose);
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }
@@ -61,14 +79,30 @@ int main(int argc, char** argv) {
     if (options.gallery && !ReportBroken(GalleryScene::Check())) {
         return 1;
     }
+    // The trace's lines reach standard output whole, so that a trace cut short still reads line
+    // by line.
+    Engine::WholeRecordStream trace(STDOUT_FILENO);
     if (options.dumpScene) {
-        return Host::DumpScene(*options.dumpScene, std::cout, std::cerr);
+        return EndingWrittenOut(Host::DumpScene(*options.dumpScene, std::cout, std::cerr));
     }
     if (options.screenshot) {
-        return Host::RunScreenshotModule(options, std::cout, std::cerr);
+        return Host::RunScreenshotModule(options, trace, std::cerr);
     }
     if (!options.headless) {
-        return Host::RunWindowedModule(options, std::cout, std::cerr);
+        return Host::RunWindowedModule(options, trace, std::cerr);
     }
-    return Host::RunHeadless(options, std::cout, std::cerr);
+    return Host::RunHeadless(options, trace, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::TurnWriteSignalsIntoErrors();
+    Engine::StopSignals::Catch();
+    const int exitCode = Run(argc, argv);
+    // Everything is cleaned up by now; the process ends as the signal would have ended it.
+    if (const int signal = Engine::StopSignals::Received(); signal != 0) {
+        Engine::StopSignals::EndAs(signal);
+    }
+    return exitCode;
 }

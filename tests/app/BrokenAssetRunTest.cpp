@@ -159,20 +159,27 @@ struct BrokenScene {
     const char* errors;
 };
 
-class BrokenSceneTest : public BrokenAssetRunTest,
+class PlantedSceneFault : public BrokenAssetRunTest {
+protected:
+    void Plant(const BrokenScene& broken) const {
+        std::string text = Read(broken.asset);
+        const std::string from = broken.from;
+        std::size_t at = 0;
+        for (int i = 0; i < broken.count; ++i) {
+            at = text.find(from, at);
+            ASSERT_NE(at, std::string::npos) << "occurrence " << i;
+            text.replace(at, from.size(), broken.to);
+        }
+        Replace(broken.asset, text);
+    }
+};
+
+class BrokenSceneTest : public PlantedSceneFault,
                         public ::testing::WithParamInterface<BrokenScene> {};
 
 TEST_P(BrokenSceneTest, StopsTheStartWithEveryError) {
     const BrokenScene& broken = GetParam();
-    std::string text = Read(broken.asset);
-    const std::string from = broken.from;
-    std::size_t at = 0;
-    for (int i = 0; i < broken.count; ++i) {
-        at = text.find(from, at);
-        ASSERT_NE(at, std::string::npos) << "occurrence " << i;
-        text.replace(at, from.size(), broken.to);
-    }
-    Replace(broken.asset, text);
+    ASSERT_NO_FATAL_FAILURE(Plant(broken));
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
     EXPECT_EQ(errors, broken.errors);
@@ -192,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"UnknownWindowId", "scenes/game_window.json", "\"id\": \"Game\"",
                     "\"id\": \"Gmae\"", 1,
                     "boxing: scenes/game_window.json: GameWindow: GameWindow.id: unknown "
-                    "WindowType 'Gmae' (one of License, Game, FightResult)\n"},
+                    "WindowType 'Gmae' (one of License, Game, FightResult, Settings)\n"},
         BrokenScene{"DuplicateWindowId", "scenes/fight_result_window.json",
                     "\"id\": \"FightResult\"", "\"id\": \"Game\"", 1,
                     "boxing: scenes/main.json: Windows: WindowsManager.windows[2]: the window id "
@@ -208,7 +215,7 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         text.replace(at, 18, "\"anchor\": \"centre\"");
         ++planted;
     }
-    ASSERT_EQ(planted, 25);
+    ASSERT_EQ(planted, 26);
     Replace("scenes/game_window.json", text);
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 1);
@@ -227,8 +234,82 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
         EXPECT_NE(shown[i].find(": layout.anchor: no anchor is named 'centre'"), std::string::npos)
             << shown[i];
     }
-    EXPECT_EQ(shown.back(), "boxing: ... and 5 more");
+    EXPECT_EQ(shown.back(), "boxing: ... and 6 more");
 }
+
+// Scene files that read cleanly but take from the scene what a component of it looks for when it
+// wakes: the run would follow an empty handle or play no machine. The start stops instead, one
+// line for each component that would, naming the file that did.
+class MissingPartnerTest : public PlantedSceneFault,
+                           public ::testing::WithParamInterface<std::tuple<BrokenScene, RunKind>> {
+};
+
+// The errors name the asset folder as "<assets>".
+TEST_P(MissingPartnerTest, StopsTheStartNamingTheComponentAndWhatIsMissing) {
+    const auto& [missing, kind] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Plant(missing));
+    std::string expected = missing.errors;
+    const std::string assets = "<assets>";
+    if (const std::size_t at = expected.find(assets); at != std::string::npos) {
+        expected.replace(at, assets.size(), (folder / "assets").string());
+    }
+    std::string errors;
+    EXPECT_EQ(Boxing(kind.arguments, errors), 1);
+    EXPECT_EQ(errors, expected);
+}
+
+constexpr const char* FightController = "\"controller\": \"animators/fight_controller.json\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, MissingPartnerTest,
+    ::testing::Combine(
+        ::testing::Values(
+            BrokenScene{"SceneWithoutTheFight", "scenes/main.json",
+                        "{\n      \"include\": \"scenes/fight.json\"\n    },", "", 1,
+                        "boxing: scenes/main.json: Bear: Bear needs a GameController in the "
+                        "scene, and scenes/main.json has none\n"
+                        "boxing: scenes/game_window.json: GameWindow: GameWindow needs a "
+                        "GameController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FightWithoutItsOpponentScript", "scenes/fight.json",
+                        "\"name\": \"OpponentScript\",",
+                        "\"name\": \"OpponentScript\", \"active\": false,", 1,
+                        "boxing: scenes/fight.json: Fight: GameController needs a "
+                        "FighterController in the scene, and scenes/main.json has none\n"},
+            BrokenScene{"FlowMachineMissing", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators/nope.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "animators/nope.json: cannot read the file "
+                        "'<assets>/animators/nope.json': No such file or directory\n"},
+            BrokenScene{"FlowMachineAFolder", "scenes/fight.json", FightController,
+                        "\"controller\": \"animators\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
+                        "a regular file\n"},
+            BrokenScene{"FlowMachineEmpty", "scenes/fight.json", FightController,
+                        "\"controller\": \"\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: '': an empty "
+                        "asset path\n"},
+            BrokenScene{"FlowMachineNoMachine", "scenes/fight.json", FightController,
+                        "\"controller\": \"scenes/main.json\"", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: "
+                        "scenes/main.json: colors: unknown field\n"},
+            BrokenScene{"FlowMachineLeftOut", "scenes/fight.json", FightController,
+                        "\"controller\": null", 1,
+                        "boxing: scenes/fight.json: Fight: Animator.controller: not set, and "
+                        "GameController on 'Fight' needs a machine to play\n"},
+            BrokenScene{"HudButtonLeftOut", "scenes/game_window.json",
+                        "\"button\": \"AttackZones/CHEST\"", "\"button\": null", 1,
+                        "boxing: scenes/game_window.json: GameWindow: "
+                        "GameWindow.attackZones[1].button: not set\n"},
+            BrokenScene{"SettingsToggleLeftOut", "scenes/settings_window.json",
+                        "\"soundToggle\": \"Panel/SoundToggle\"", "\"soundToggle\": null", 1,
+                        "boxing: scenes/settings_window.json: SettingsWindow: "
+                        "SettingsWindow.soundToggle: not set\n"}),
+        ::testing::Values(RunKind{"Headless", "--headless"},
+                          RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
+                          RunKind{"DumpScene", "--dump-scene 0"})),
+    [](const ::testing::TestParamInfo<std::tuple<BrokenScene, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
 
 class StalledFlowTest : public BrokenAssetRunTest, public ::testing::WithParamInterface<RunKind> {};
 
@@ -259,11 +340,26 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/result.json", "[]");
     std::string errors;
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
-    // Said once, though the start-up checks and the scene both load it.
-    const std::string said = "animators/bear.json: not valid JSON";
-    const std::size_t first = errors.find(said);
-    EXPECT_NE(first, std::string::npos) << errors;
-    EXPECT_EQ(errors.find(said, first + 1), std::string::npos) << errors;
+    // Once, naming the scene file and the field that named the machine: the start-up check,
+    // which reads the same files, only reports.
+    std::ifstream in(folder / "data" / "boxing.log");
+    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string line = "scenes/main.json: Bear: Animator.controller: animators/bear.json: ";
+    const std::size_t at = logged.find(line);
+    ASSERT_NE(at, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("animators/bear.json", at + line.size()), std::string::npos) << logged;
+}
+
+// Every fight reads the scene afresh and meets the same broken machine: said at the first.
+TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetIsSaidOnceForAllTheFights) {
+    Replace("animators/bear.json", "not a machine");
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless --fights 3", errors), 0) << errors;
+    std::ifstream in(folder / "data" / "boxing.log");
+    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = logged.find("animators/bear.json");
+    ASSERT_NE(at, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("animators/bear.json", at + 1), std::string::npos) << logged;
 }
 
 }  // namespace

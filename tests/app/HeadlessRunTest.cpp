@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputReplay.h"
 #include "platform/core/QuotedText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "statistics/Statistic.h"
@@ -80,7 +81,19 @@ protected:
         return line.find(text) != std::string::npos;
     }
     std::filesystem::path DataFolder() const { return _folder / "data"; }
+    // The run's log lines, as the player's log file in the data folder keeps them.
+    std::string LogFileText() const {
+        std::ifstream in(DataFolder() / "boxing.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     std::filesystem::path Folder() const { return _folder; }
+    // The arguments with "{folder}" standing for this test's folder.
+    std::string InFolder(std::string arguments) const {
+        if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
+            arguments.replace(folder, 8, "'" + _folder.string() + "'");
+        }
+        return arguments;
+    }
 
 private:
     std::filesystem::path _folder;
@@ -192,6 +205,56 @@ TEST_F(HeadlessRunTest, BadArgumentsAndHelp) {
     EXPECT_TRUE(Has(help.lines.front(), "usage: boxing"));
 }
 
+// The lines that the tracker and the camera fitting write when scene 0 starts, in the order they
+// come: all in the log file, on the terminal only with --verbose.
+struct LogLinesCase {
+    const char* name;
+    const char* arguments;
+    bool verbose;
+};
+
+class LogLinesRunTest : public HeadlessRunTest,
+                        public ::testing::WithParamInterface<LogLinesCase> {};
+
+TEST_P(LogLinesRunTest, GoToTheLogFileAndOnlyWithVerboseToTheTerminal) {
+    const std::string arguments = InFolder(GetParam().arguments);
+    const RunResult run = Boxing(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const std::string startLines =
+        "-----------START INIT ZEL TRACKER-----------------\n"
+        "Stub ZELTracker INITIALIZE\n"
+        "def 0.5625 cam 0.5625\n"
+        "resize camera Main Camera : 60.00001\n"
+        "def 0.5625 cam 0.5625\n";
+    EXPECT_EQ(LogFileText(), startLines);
+    EXPECT_EQ(run.stderrText, GetParam().verbose ? startLines : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LogLinesRunTest,
+    ::testing::Values(LogLinesCase{"Headless", "--headless --reset", false},
+                      LogLinesCase{"HeadlessVerbose", "--headless --reset --verbose", true},
+                      LogLinesCase{"Screenshot",
+                                   "--screenshot {folder}/shot.png --frames 5 --reset", false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Where the log file cannot be kept, the game goes on without it and says so on the terminal.
+TEST_F(HeadlessRunTest, ALogFileThatIsALinkIsNotFollowedAndTheGameGoesOn) {
+    const std::filesystem::path target = Folder() / "elsewhere";
+    std::ofstream(target) << "not ours\n";
+    std::filesystem::create_directories(DataFolder());
+    std::filesystem::create_symlink(target, DataFolder() / "boxing.log");
+    const RunResult run = Boxing("--headless --trace --reset");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(Events(run, "result").empty());
+    EXPECT_EQ(run.stderrText, "Log file '" + (DataFolder() / "boxing.log").string() +
+                                  "' is a symbolic link, which is not followed; the log is not "
+                                  "kept from here on\n");
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "not ours\n");
+}
+
 // What a person did, played back: a run recorded with --record and replayed with --replay (in
 // another host, from fresh preferences) prints the same trace, line for line.
 struct ReplayCase {
@@ -203,10 +266,7 @@ class ReplayRunTest : public HeadlessRunTest, public ::testing::WithParamInterfa
 
 TEST_P(ReplayRunTest, ARecordingReplaysHeadlessToTheSameTrace) {
     const std::string recording = "'" + (Folder() / "run.jsonl").string() + "'";
-    std::string run = GetParam().recordedRun;
-    if (const std::size_t folder = run.find("{folder}"); folder != std::string::npos) {
-        run.replace(folder, 8, "'" + Folder().string() + "'");
-    }
+    const std::string run = InFolder(GetParam().recordedRun);
     const RunResult recorded = Boxing(run + " --trace --reset --record " + recording);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.stderrText;
     ASSERT_FALSE(Events(recorded, "punch").empty()) << "the run got into the fight";
@@ -222,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // As on a disk that fills up part way: the file-size limit cuts the record short, and the run
-// must not pass for one that left a whole record.
+// must not pass for one that left a whole record; what it keeps ends with a whole frame and
+// replays.
 TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
     const std::filesystem::path recording = Folder() / "run.jsonl";
     const RunResult run = Boxing("--headless --fights 1 --record '" + recording.string() + "'",
@@ -231,6 +292,7 @@ TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
     EXPECT_TRUE(Has(run.stderrText, "boxing: " + Engine::QuotedPath(recording) +
                                         ": could not be written (File too large)"))
         << run.stderrText;
+    EXPECT_EQ(Host::LoadRecording(recording).error, "");
 }
 
 TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
@@ -260,10 +322,7 @@ class LoadedLibrariesTest : public HeadlessRunTest,
 // The dynamic loader's own account of every library it mapped, those the window module brings
 // when it is opened too: a run that draws nothing maps none of SDL, GL or the module.
 TEST_P(LoadedLibrariesTest, OnlyARunThatDrawsMapsTheWindowModuleAndSdl) {
-    std::string arguments = GetParam().arguments;
-    if (const std::size_t folder = arguments.find("{folder}"); folder != std::string::npos) {
-        arguments.replace(folder, 8, "'" + Folder().string() + "'");
-    }
+    const std::string arguments = InFolder(GetParam().arguments);
     const std::filesystem::path log = Folder() / "loader";
     const RunResult run =
         Boxing(arguments, "LD_DEBUG=files LD_DEBUG_OUTPUT='" + log.string() + "' ");

@@ -25,17 +25,20 @@ TEST(HostOptionsTest, DefaultsAreOneFightWithGroinAndHead) {
     EXPECT_EQ(parsed.options.fights, 1);
     EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Groin, Zone::Head}}));
     EXPECT_FALSE(parsed.options.dataDirectory);
+    EXPECT_FALSE(parsed.options.verbose);
 }
 
 TEST(HostOptionsTest, EveryOptionIsTaken) {
-    const ParseResult parsed = ParseOptions({"--headless", "--trace", "--reset", "--fights", "3",
-                                             "--moves", "head/chest", "--data-dir", "/tmp/x"});
+    const ParseResult parsed =
+        ParseOptions({"--headless", "--trace", "--reset", "--fights", "3", "--moves", "head/chest",
+                      "--data-dir", "/tmp/x", "--verbose"});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_TRUE(parsed.options.trace);
     EXPECT_TRUE(parsed.options.reset);
     EXPECT_EQ(parsed.options.fights, 3);
     EXPECT_EQ(parsed.options.moves, (std::vector<Move>{{Zone::Head, Zone::Chest}}));
     EXPECT_EQ(parsed.options.dataDirectory, std::filesystem::path("/tmp/x"));
+    EXPECT_TRUE(parsed.options.verbose);
 }
 
 struct BadArguments {
@@ -84,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--dump-scene"}, "--dump-scene"}, BadArguments{{"--jump"}, "'--jump'"},
         BadArguments{{"--gallery", "--trace"}, "--gallery"}, BadArguments{{"--record"}, "--record"},
         BadArguments{{"--replay"}, "--replay"},
-        BadArguments{{"--record", "r", "--replay", "r"}, "--record"}),
+        BadArguments{{"--record", "r", "--replay", "r"}, "--record"},
+        BadArguments{{"--size"}, "--size"}, BadArguments{{"--size", "720"}, "'720'"},
+        BadArguments{{"--size", "63x1280"}, "'63x1280'"},
+        BadArguments{{"--size", "720x8193"}, "'720x8193'"},
+        BadArguments{{"--size", "720x"}, "--size"}, BadArguments{{"--size", "x1280"}, "--size"},
+        BadArguments{{"--size", "720X1280"}, "--size"},
+        BadArguments{{"--size", "720x1280x2"}, "--size"},
+        BadArguments{{"--size", "-720x1280"}, "--size"}),
     BadArgumentsName);
 
 TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
@@ -95,6 +105,22 @@ TEST(HostOptionsTest, TheGalleryGoesWithEveryKindOfRun) {
         EXPECT_TRUE(parsed.options.gallery);
     }
     EXPECT_FALSE(ParseOptions({"--headless"}).options.gallery);
+}
+
+TEST(HostOptionsTest, SizeTakesWidthAndHeightWithinTheBounds) {
+    struct Case {
+        const char* text;
+        ScreenSize size;
+    };
+    for (const Case& c :
+         {Case{"360x780", {360, 780}}, Case{"64x8192", {64, 8192}}, Case{"8192x64", {8192, 64}}}) {
+        const ParseResult parsed = ParseOptions({"--screenshot", "a.png", "--size", c.text});
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(parsed.options.size, c.size) << c.text;
+    }
+    EXPECT_FALSE(ParseOptions({"--screenshot", "a.png"}).options.size);
+    EXPECT_EQ(ParseOptions({"--size", "1"}).error,
+              "--size: expected WIDTHxHEIGHT in pixels, each side 64 to 8192, got '1'");
 }
 
 TEST(HostOptionsTest, DumpSceneTakesABuildIndex) {

@@ -3,12 +3,12 @@
 #include "game/fight/GameController.h"
 #include "platform/animation/AnimatorBinder.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
 
 void Bear::Awake() {
     Engine::LogBindingErrors(BindAnimator());
-    _gameController = GetWorld().FindAnyComponent<GameController>();
+    Engine::FindNeeds(*this);
     if (!_gameController) {
         Engine::Log::Error("Bear \"" + Name() + "\": no GameController in the scene");
         return;

@@ -16,6 +16,11 @@ class Bear : public Engine::ComponentOf<Bear> {
 public:
     Bear() = default;
 
+    template <class V>
+    void Needs(V& v) {
+        v.InScene(_gameController);
+    }
+
     // The bear's machine is optional: without one that loads, it binds nothing and stands still.
     std::vector<std::string> BindAnimator();
 

@@ -5,6 +5,7 @@
 #include "game/fight/GameController.h"
 #include "game/scenes/MainScene.h"
 #include "platform/animation/AnimatorBinder.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -13,7 +14,7 @@ constexpr std::string_view DeveloperFighterName = "Pers2_ragdoll";
 }
 
 void Fighter::Awake() {
-    _gameController = GetComponentInParent<GameController>();
+    Engine::FindNeeds(*this);
     _rigidBodies = Owner().GetComponentsInChildren<Engine::Rigidbody>(false);
     _mainRigidbody =
         _rigidBodies.empty() ? Engine::Handle<Engine::Rigidbody>() : _rigidBodies.front();

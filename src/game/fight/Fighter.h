@@ -27,6 +27,13 @@ public:
         v.Field("throwForce", throwForce);
     }
 
+    template <class V>
+    void Needs(V& v) {
+        v.InParents(_gameController);
+        v.Set("config", config);
+        v.Playing("animator", animator);
+    }
+
     enum class PunchZone : std::int32_t { Head = 0, Chest = 1, Groin = 2 };
     enum class PunchResult : std::int32_t { Hit = 0, Block = 1 };
     friend constexpr auto EnumNamesOf(PunchZone) {

@@ -2,12 +2,10 @@
 
 #include "game/fight/Fighter.h"
 #include "game/fight/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/World.h"
+#include "platform/core/SceneNeeds.h"
 
 void FighterController::Awake() {
-    _gameController = GetWorld().FindAnyComponent<GameController>();
-    _fighterEnemy = fighterEnemyContainer->GetComponentInChildren<Fighter>();
+    Engine::FindNeeds(*this);
 }
 
 void FighterController::SetRandomAttack() {

@@ -13,6 +13,12 @@ public:
         v.Field("fighterEnemyContainer", fighterEnemyContainer);
     }
 
+    template <class V>
+    void Needs(V& v) {
+        v.InScene(_gameController);
+        v.Below("fighterEnemyContainer", fighterEnemyContainer, _fighterEnemy);
+    }
+
     Engine::Handle<Engine::SceneObject> fighterEnemyContainer;
 
     void SetRandomAttack();

@@ -4,6 +4,7 @@
 #include "game/scenes/MainScene.h"
 #include "platform/animation/AnimatorBinder.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -14,10 +15,8 @@ constexpr float FightResultDelaySeconds = 1.5f;
 }  // namespace
 
 void GameController::Awake() {
-    _fighterPlayer = fighterPlayerContainer->GetComponentInChildren<Fighter>();
-    _fighterEnemy = fighterEnemyContainer->GetComponentInChildren<Fighter>();
+    Engine::FindNeeds(*this);
     _fighterPlayer->SetIsPlayer(true);
-    _fighterController = GetWorld().FindAnyComponent<FighterController>();
     Engine::LogBindingErrors(BindAnimator());
 }
 

@@ -29,6 +29,15 @@ public:
         v.Field("onFightFinished", onFightFinished);
     }
 
+    // Both fighters, the opponent script and the flow's own machine are followed at every step.
+    template <class V>
+    void Needs(V& v) {
+        v.Below("fighterPlayerContainer", fighterPlayerContainer, _fighterPlayer);
+        v.Below("fighterEnemyContainer", fighterEnemyContainer, _fighterEnemy);
+        v.InScene(_fighterController);
+        v.Playing(nullptr, GetComponent<Engine::Animator>());
+    }
+
     Engine::Handle<Engine::SceneObject> fighterPlayerContainer;
     Engine::Handle<Engine::SceneObject> fighterEnemyContainer;
 

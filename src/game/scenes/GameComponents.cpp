@@ -21,6 +21,7 @@
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/GameWindow.h"
 #include "game/screens/LicenseWindow.h"
+#include "game/screens/SettingsWindow.h"
 #include "game/screens/WindowType.h"
 #include "platform/scenes/ComponentRegistration.h"
 #include "platform/scenes/EngineComponents.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<FightResultWindow>("FightResultWindow");
     Engine::RegisterComponent<GameWindow>("GameWindow");
     Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
+    Engine::RegisterComponent<SettingsWindow>("SettingsWindow");
     Engine::RegisterComponent<Gallery::GalleryExit>("GalleryExit");
     Engine::RegisterComponent<Gallery::MeshTint>("MeshTint");
     Engine::RegisterComponent<Gallery::PageVisibility>("PageVisibility");

@@ -1,5 +1,6 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/fight/FightSound.h"
 #include "game/scenes/GameComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -30,6 +31,7 @@ std::vector<std::string> Check() {
 }
 
 void Build(Engine::World& world) {
+    DefineFightSounds(world);
     for (const std::string& error : Read(world)) {
         Engine::Log::Error(error);
     }

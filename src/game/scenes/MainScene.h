@@ -31,7 +31,7 @@ std::vector<std::string> Read(Engine::World& world,
                               SettingValues settings = SettingValues::FromBuild);
 // The errors of the scene's files, read into a scratch world that never runs them.
 std::vector<std::string> Check();
-// The same as Read, writing the errors to the log.
+// The same as Read, writing the errors to the log; first it gives the world the game's sounds.
 void Build(Engine::World& world);
 // Registers scene 0 with the world.
 void Register(Engine::World& world);

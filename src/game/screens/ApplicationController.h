@@ -15,6 +15,12 @@ public:
         v.Field("windowsManager", windowsManager);
     }
 
+    // The scene's own manager, for the first start; after a reload, the one that survived it.
+    template <class V>
+    void Needs(V& v) {
+        v.Set("windowsManager", windowsManager);
+    }
+
     std::int32_t frameRate = 60;
     Engine::Handle<BaseModule::Windows::WindowsManager> windowsManager;
 

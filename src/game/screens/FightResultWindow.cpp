@@ -27,7 +27,9 @@ void FightResultWindow::Show(const std::any& parameters) {
     }
     winContainer->SetActive(result->isWin);
     looseContainer->SetActive(!result->isWin);
-    _animator->SetTrigger(result->isWin ? _winTrigger : _looseTrigger);
+    if (_animator) {
+        _animator->SetTrigger(result->isWin ? _winTrigger : _looseTrigger);
+    }
 }
 
 void FightResultWindow::NextRound() {

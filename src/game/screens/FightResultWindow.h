@@ -26,6 +26,16 @@ public:
         v.Field("replayButton", replayButton);
     }
 
+    // Its machine is optional: without one that loads, the result stands still.
+    template <class V>
+    void Needs(V& v) {
+        v.Set("winContainer", winContainer);
+        v.Set("looseContainer", looseContainer);
+        v.Set("winContinueButton", winContinueButton);
+        v.Set("looseContinueButton", looseContinueButton);
+        v.Set("replayButton", replayButton);
+    }
+
     Engine::Handle<Engine::SceneObject> winContainer;
     Engine::Handle<Engine::SceneObject> looseContainer;
     Engine::Handle<Engine::UI::Button> winContinueButton;

@@ -4,24 +4,29 @@
 #include <string_view>
 
 #include "base/localization/LocalizationManager.h"
+#include "base/tools/VibroController.h"
 #include "base/windows/WindowsManager.h"
+#include "game/fight/FightSound.h"
 #include "game/fight/GameController.h"
 #include "game/screens/FightResultWindow.h"
 #include "game/screens/WindowType.h"
 #include "platform/animation/AnimatorBinder.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace {
 constexpr float PlayerDamageTextX = -130.0f;
 constexpr float EnemyDamageTextX = 135.0f;
+// A buzz the player feels with the punch they take, short enough not to blur into the next.
+constexpr std::int32_t HitTakenVibrationMilliseconds = 80;
 // "ROUND {0}" in the English table: the round number is its value.
 constexpr std::string_view RoundKey = "round";
 }  // namespace
 
 void GameWindow::OnWindowAwake() {
     Engine::LogBindingErrors(BindAnimator());
-    _gameController = GetWorld().FindAnyComponent<GameController>();
+    Engine::FindNeeds(*this);
 
     _gameController->onFightStart.Subscribe<&GameWindow::OnFightStart>(this);
     _gameController->onPhaseChanged.Subscribe<&GameWindow::OnPhaseChanged>(this);
@@ -29,6 +34,9 @@ void GameWindow::OnWindowAwake() {
     _gameController->onPunchResult.Subscribe<&GameWindow::OnPunchResult>(this);
     _gameController->onFightFinished.Subscribe<&GameWindow::OnFightFinished>(this);
 
+    if (settingsButton) {
+        settingsButton->onClick.Subscribe<&GameWindow::OnSettingsPressed>(this);
+    }
     for (const ZoneButton& zone : attackZones) {
         const Fighter::PunchZone punchZone = zone.punchZone;
         _attackTokens.push_back(
@@ -62,6 +70,9 @@ void GameWindow::OnWindowDestroy() {
         _gameController->onDamageTaken.Unsubscribe<&GameWindow::OnDamageTaken>(this);
         _gameController->onPunchResult.Unsubscribe<&GameWindow::OnPunchResult>(this);
         _gameController->onFightFinished.Unsubscribe<&GameWindow::OnFightFinished>(this);
+    }
+    if (settingsButton) {
+        settingsButton->onClick.Unsubscribe<&GameWindow::OnSettingsPressed>(this);
     }
     for (std::size_t i = 0; i < attackZones.size() && i < _attackTokens.size(); ++i) {
         if (attackZones[i].button) {
@@ -105,6 +116,9 @@ void GameWindow::OnEnemyBarFinished() {
 }
 
 void GameWindow::OnPhaseChanged(GamePhase phase) {
+    if (settingsButton) {
+        settingsButton->SetInteractable(WaitsForChoice());
+    }
     switch (phase) {
         case GamePhase::RoundStart: {
             const std::string round =
@@ -113,6 +127,7 @@ void GameWindow::OnPhaseChanged(GamePhase phase) {
             roundNumberAnnouce->SetText(round);
             roundNumberStatic->SetText(round);
             _animator->SetTrigger(_roundStartTrigger);
+            PlayFightSound(GetWorld(), FightSound::Bell);
             break;
         }
         case GamePhase::ChooseAttack:
@@ -131,6 +146,8 @@ void GameWindow::OnPunchResult(Fighter&, Fighter::PunchResult result) {
     hitCloud->SetActive(result == Fighter::PunchResult::Hit);
     blockCloud->SetActive(result == Fighter::PunchResult::Block);
     _animator->SetTrigger(_fightCloudTrigger);
+    PlayFightSound(GetWorld(),
+                   result == Fighter::PunchResult::Hit ? FightSound::Hit : FightSound::Block);
 }
 
 void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
@@ -146,6 +163,11 @@ void GameWindow::OnDamageTaken(Fighter& fighter, std::int32_t damage) {
         {fighter.IsPlayer() ? PlayerDamageTextX : EnemyDamageTextX, position.y});
     if (fighter.Health() >= 1) {
         _showDamageText = true;
+    } else {
+        PlayFightSound(GetWorld(), FightSound::Knockout);
+    }
+    if (isPlayer) {
+        BaseModule::Tools::VibroController::Vibrate(HitTakenVibrationMilliseconds);
     }
 }
 
@@ -177,12 +199,27 @@ void GameWindow::OnFightFinished() {
 // push the flow a phase further. A press counts only while its panel's phase is current.
 void GameWindow::OnAttackChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseAttack) {
+        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerAttack(zone);
     }
 }
 
 void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseBlock) {
+        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerBlock(zone);
     }
+}
+
+bool GameWindow::WaitsForChoice() const {
+    const GamePhase phase = _gameController->ActivePhase();
+    return phase == GamePhase::ChooseAttack || phase == GamePhase::ChooseBlock;
+}
+
+void GameWindow::OnSettingsPressed() {
+    if (!WaitsForChoice() || windowsManager->GetOpennedWindow(ToId(WindowType::Settings))) {
+        return;
+    }
+    PlayFightSound(GetWorld(), FightSound::Tap);
+    windowsManager->OpenWindow(ToId(WindowType::Settings));
 }

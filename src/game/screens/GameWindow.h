@@ -37,6 +37,7 @@ public:
         v.Field("blockCloud", blockCloud);
         v.Field("damageText", damageText);
         v.Field("damageTextTransform", damageTextTransform);
+        v.Field("settingsButton", settingsButton);
     }
 
     struct ZoneButton {
@@ -47,6 +48,10 @@ public:
         void Fields(V& v) {
             v.Field("punchZone", punchZone);
             v.Field("button", button);
+        }
+        template <class V>
+        void Needs(V& v) {
+            v.Set("button", button);
         }
     };
 
@@ -61,7 +66,30 @@ public:
             v.Field("progressBar", progressBar);
             v.Field("progressBarBackground", progressBarBackground);
         }
+        template <class V>
+        void Needs(V& v) {
+            v.Set("textValue", textValue);
+            v.Set("progressBar", progressBar);
+            v.Set("progressBarBackground", progressBarBackground);
+        }
     };
+
+    // The flow it paces and everything it shows are followed without a second look.
+    template <class V>
+    void Needs(V& v) {
+        v.InScene(_gameController);
+        v.Playing(nullptr, GetComponent<Engine::Animator>());
+        v.Set("roundNumberAnnouce", roundNumberAnnouce);
+        v.Set("roundNumberStatic", roundNumberStatic);
+        v.Records("attackZones", attackZones);
+        v.Records("blockZones", blockZones);
+        v.Record("playerHealth", playerHealth);
+        v.Record("enemyHealth", enemyHealth);
+        v.Set("hitCloud", hitCloud);
+        v.Set("blockCloud", blockCloud);
+        v.Set("damageText", damageText);
+        v.Set("damageTextTransform", damageTextTransform);
+    }
 
     static constexpr std::int32_t HealthBarUpdateSpeed = 75;
 
@@ -77,6 +105,9 @@ public:
     Engine::Handle<Engine::SceneObject> blockCloud;
     Engine::Handle<Engine::UI::TextLabel> damageText;
     Engine::Handle<Engine::UI::RectTransform> damageTextTransform;
+    // The gear: opens the settings over the fight while the player is choosing a zone, and only
+    // then, so that nothing of the fight goes on beneath it.
+    Engine::Handle<Engine::UI::Button> settingsButton;
 
     void Show(const std::any& parameters) override;
     std::vector<std::string> BindAnimator();
@@ -99,6 +130,8 @@ private:
 
     void OnAttackChosen(Fighter::PunchZone zone);
     void OnBlockChosen(Fighter::PunchZone zone);
+    void OnSettingsPressed();
+    bool WaitsForChoice() const;
 
     void SetUpHealth(FighterHealth& health, const Fighter& fighter);
     void OnPlayerBarFinished();

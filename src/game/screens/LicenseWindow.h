@@ -21,6 +21,13 @@ public:
         v.Field("inactiveColor", inactiveColor);
     }
 
+    template <class V>
+    void Needs(V& v) {
+        v.Set("playButton", playButton);
+        v.Set("licenseToggle", licenseToggle);
+        v.Set("showLicenseAgreement", showLicenseAgreement);
+    }
+
     // Set by the build (BOXING_AGREEMENT_URL), so that the address is not buried in the code.
     static const std::string_view AgreementUrl;
 

@@ -10,6 +10,7 @@ enum class WindowType : std::int32_t {
     License = 0,
     Game = 1,
     FightResult = 2,
+    Settings = 3,
 };
 
 constexpr std::int32_t ToId(WindowType type) {
@@ -17,8 +18,9 @@ constexpr std::int32_t ToId(WindowType type) {
 }
 
 constexpr auto EnumNamesOf(WindowType) {
-    return Engine::EnumTable<WindowType, 3>{"WindowType",
+    return Engine::EnumTable<WindowType, 4>{"WindowType",
                                             {{{WindowType::License, "License"},
                                               {WindowType::Game, "Game"},
-                                              {WindowType::FightResult, "FightResult"}}}};
+                                              {WindowType::FightResult, "FightResult"},
+                                              {WindowType::Settings, "Settings"}}}};
 }

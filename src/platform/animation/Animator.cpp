@@ -45,6 +45,7 @@ void Animator::Awake() {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controllerProblem.clear();
     InstallController(std::move(controller));
 }
 

@@ -62,6 +62,12 @@ public:
     // An enter hook name nothing is registered under is reported here, naming the file and field.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+    // Why the machine its scene file named did not load, naming the scene file, the field and the
+    // machine's file; empty when it loaded, when none was named, or once code set a controller.
+    // The animator then plays nothing; a component that cannot do without its machine declares
+    // so (SceneNeeds.h), and the start-up check stops the start with this line.
+    const std::string& ControllerProblem() const { return _controllerProblem; }
+    void SetControllerProblem(std::string problem) { _controllerProblem = std::move(problem); }
 
     // The parameters by the ids that a component bound in its creation step (AnimatorBinder):
     // no name is looked up. An id bound against another controller changes nothing and logs an
@@ -206,6 +212,7 @@ private:
     static bool Proceed(const Handle<Animator>& self, std::uint32_t generation);
 
     std::shared_ptr<const AnimatorController> _controller;
+    std::string _controllerProblem;
     // The controller's serial, 0 without one: what ids are checked against.
     std::uint32_t _serial = 0;
     std::vector<ParameterValue> _values;

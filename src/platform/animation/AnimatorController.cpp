@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/animation/AnimatorControllerParser.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 
@@ -12,8 +13,8 @@ namespace Engine {
 namespace {
 
 // Controllers live as long as the process, like the assets they come from.
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& LoadedControllers() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+AssetCache<AnimatorController>& LoadedControllers() {
+    static AssetCache<AnimatorController> loaded;
     return loaded;
 }
 
@@ -57,19 +58,10 @@ const char* WithArticle(AnimatorParameterType type) {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath) {
-    // The last error said for each file: a file is loaded again by every scene that names it (the
-    // start-up checks read the scene too), and the same broken file is said once.
-    static std::map<std::string, std::string, std::less<>> said;
     std::string error;
     std::shared_ptr<const AnimatorController> controller = Load(assetPath, error);
-    const auto last = said.find(assetPath);
-    if (controller) {
-        if (last != said.end()) {
-            said.erase(last);
-        }
-    } else if (last == said.end() || last->second != error) {
+    if (!controller) {
         Log::Error(error);
-        said.insert_or_assign(std::string(assetPath), std::move(error));
     }
     return controller;
 }
@@ -77,9 +69,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view assetPath,
                                                                    std::string& error) {
     error.clear();
-    auto& loaded = LoadedControllers();
-    if (auto found = loaded.find(assetPath); found != loaded.end()) {
-        return found->second;
+    if (std::shared_ptr<const AnimatorController> kept = LoadedControllers().Find(assetPath)) {
+        return kept;
     }
     AssetText file = Assets::Read(assetPath);
     if (!file.text) {
@@ -90,7 +81,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     std::shared_ptr<const AnimatorController> controller =
         AnimatorControllerParser::Parse(*file.text, assetPath, error);
     if (controller) {
-        loaded.emplace(std::string(assetPath), controller);
+        LoadedControllers().Keep(assetPath, controller);
     }
     return controller;
 }

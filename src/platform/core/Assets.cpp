@@ -37,6 +37,12 @@ std::filesystem::path& RootPath() {
     return root;
 }
 
+// Bumped by SetRoot.
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 const std::filesystem::path& Assets::Root() {
@@ -45,6 +51,11 @@ const std::filesystem::path& Assets::Root() {
 
 void Assets::SetRoot(std::filesystem::path root) {
     RootPath() = std::move(root);
+    ++Generation();
+}
+
+std::uint64_t Assets::FolderGeneration() {
+    return Generation();
 }
 
 std::filesystem::path Assets::PathOf(std::string_view relative) {

@@ -30,6 +30,9 @@ public:
 
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
+    // Goes up at every SetRoot: what was made of the files of an earlier folder is not this
+    // one's (see AssetCache.h).
+    static std::uint64_t FolderGeneration();
     static std::filesystem::path PathOf(std::string_view relative);
     // Why `relative` is no reference to a file inside the folder (it names the path, quoted), or
     // nothing when it is one.

@@ -18,25 +18,6 @@ std::string Failure(const std::filesystem::path& file, std::string_view what, in
     return QuotedPath(file) + ": " + std::string(what) + " (" + std::strerror(error) + ")";
 }
 
-// The whole of `contents`, however many calls it takes; the errno of the call that failed, or 0.
-int WriteAll(int descriptor, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (written == 0) {
-            // No progress and no reason: treat it as the device being full.
-            return ENOSPC;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 mode_t CreationMode(FileAccess access) {
     if (access == FileAccess::OwnerOnly) {
         return S_IRUSR | S_IWUSR;
@@ -61,6 +42,31 @@ std::string WriteInPlace(const std::filesystem::path& file, std::string_view con
 }
 
 }  // namespace
+
+int WriteAll(int descriptor, std::string_view contents, std::size_t& written) {
+    written = 0;
+    while (written < contents.size()) {
+        const ssize_t wrote =
+            ::write(descriptor, contents.data() + written, contents.size() - written);
+        if (wrote < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (wrote == 0) {
+            // No progress and no reason: treat it as the device being full.
+            return ENOSPC;
+        }
+        written += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+int WriteAll(int descriptor, std::string_view contents) {
+    std::size_t written = 0;
+    return WriteAll(descriptor, contents, written);
+}
 
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                                 FileAccess access) {

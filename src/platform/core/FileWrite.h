@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,5 +19,11 @@ enum class FileAccess { Everyone, OwnerOnly };
 // the reason, naming the file, with nothing left behind.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                                 FileAccess access = FileAccess::Everyone);
+
+// Writes the whole of `contents` to `descriptor`, however many calls it takes (a short write, an
+// interrupted one). Returns 0, or the errno of the call that failed (ENOSPC for one that wrote
+// nothing and gave no reason); `written` says how many bytes went before it.
+int WriteAll(int descriptor, std::string_view contents, std::size_t& written);
+int WriteAll(int descriptor, std::string_view contents);
 
 }  // namespace Engine

@@ -28,8 +28,8 @@ public:
     // reads it at each frame. Never negative; 1 unless set.
     static int VSyncCount();
     static void SetVSyncCount(int count);
-    // The frame rate the window paces itself to when vertical sync is off; 0 or less: as fast as
-    // it can. -1 unless set.
+    // The frame rate the window paces itself to, with vertical sync on or off (a display that
+    // syncs may hold frames back further); 0 or less: 60. -1 unless set.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

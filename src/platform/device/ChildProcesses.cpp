@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 
 extern char** environ;
 
@@ -16,8 +17,20 @@ ChildProcesses::SpawnResult ChildProcesses::Spawn(const std::string& program,
     std::string name = program;
     std::string value = argument;
     char* arguments[] = {name.data(), value.data(), nullptr};
+    // A signal ignored here stays ignored across exec: the program gets the defaults that every
+    // program expects, not this one's choice for its own writes (TurnWriteSignalsIntoErrors).
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     SpawnResult result;
-    result.error = posix_spawnp(&result.pid, program.c_str(), nullptr, nullptr, arguments, environ);
+    result.error =
+        posix_spawnp(&result.pid, program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     if (result.error != 0) {
         result.pid = -1;
         return result;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
@@ -113,6 +115,31 @@ void SyncDirectoriesUpTo(std::filesystem::path directory, const std::filesystem:
     }
 }
 
+std::array<std::filesystem::path, 4> FileAndJournals(const std::filesystem::path& file) {
+    return {file, SideFile(file, "-wal"), SideFile(file, "-journal"), SideFile(file, "-shm")};
+}
+
+// What creating `file` may leave of itself when it fails part way (a full disk, the file-size
+// limit): the file and the journals that are not there before it.
+std::vector<std::filesystem::path> NotThereYet(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> absent;
+    for (const std::filesystem::path& path : FileAndJournals(file)) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+            absent.push_back(path);
+        }
+    }
+    return absent;
+}
+
+// A file that could not be created is not left half made, for the next start to find.
+void RemoveMadeFiles(const std::vector<std::filesystem::path>& made) {
+    for (const std::filesystem::path& path : made) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+}
+
 std::filesystem::path FirstExistingAncestor(std::filesystem::path directory) {
     std::error_code error;
     while (directory.has_relative_path() && !std::filesystem::exists(directory, error)) {
@@ -195,11 +222,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
     // SQLite would follow a link to wherever it points, say a system file when run as root, and
     // would wait for ever for the other end of a pipe.
-    std::vector<std::filesystem::path> paths = {file};
-    for (const std::string_view suffix : SideFileSuffixes) {
-        paths.push_back(SideFile(file, suffix));
-    }
-    for (const std::filesystem::path& path : paths) {
+    for (const std::filesystem::path& path : FileAndJournals(file)) {
         const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
         if (std::filesystem::is_symlink(status)) {
             Log::Error("Preferences file " + QuotedPath(path) +
@@ -229,6 +252,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         }
     }
 
+    const std::vector<std::filesystem::path> absent = NotThereYet(file);
     Attempt attempt = TryOpen(file, entries, Access::ReadWrite);
     if (attempt.database) {
         if (!existed) {
@@ -238,6 +262,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
     entries.clear();
     if (!existed) {
+        RemoveMadeFiles(absent);
         Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" +
                    attempt.message + "); " + std::string(InMemoryOnly));
         return nullptr;
@@ -278,8 +303,10 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
     Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
                "); it was kept as " + QuotedPath(*aside) + " and the preferences start empty");
+    const std::vector<std::filesystem::path> absentAfterSettingAside = NotThereYet(file);
     Attempt fresh = TryOpen(file, entries, Access::ReadWrite);
     if (!fresh.database) {
+        RemoveMadeFiles(absentAfterSettingAside);
         entries.clear();
         Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" + fresh.message +
                    "); " + std::string(InMemoryOnly));

@@ -37,18 +37,60 @@ void CheckUnder(const SceneObject& object, const CheckedScene& scene,
     }
 }
 
+// Whether the object or one of its children switched on, depth first, has a component that
+// `accept` takes; the object's own flag is its caller's to judge.
+bool Holds(const SceneObject& object, const std::function<bool(const Component&)>& accept) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (accept(object.ComponentAt(i))) {
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (object.ChildAt(i).ActiveSelf() && Holds(object.ChildAt(i), accept)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-CheckedScene::CheckedScene(World& world, const SceneObject* holder, std::string fileName)
-    : _world(world), _holder(holder), _fileName(std::move(fileName)) {}
+CheckedScene::CheckedScene(World& world, const SceneObject* holder, std::string fileName,
+                           std::map<const SceneObject*, std::string> objectFiles)
+    : _world(world),
+      _holder(holder),
+      _fileName(std::move(fileName)),
+      _objectFiles(std::move(objectFiles)) {}
 
 std::string CheckedScene::FileOf(const SceneObject& object) const {
+    if (const auto found = _objectFiles.find(&object); found != _objectFiles.end()) {
+        return found->second;
+    }
     const SceneObject& top = TopOf(object);
     return &top == _holder ? _fileName : _world.TemplateKey(top);
 }
 
 std::string CheckedScene::Where(const SceneObject& object) const {
-    return FileOf(object) + ": " + object.PathOfNames(_holder);
+    return FileOf(object) + ": " + PathOf(object);
+}
+
+std::string CheckedScene::PathOf(const SceneObject& object) const {
+    return object.PathOfNames(_holder);
+}
+
+bool CheckedScene::SceneHolds(const std::function<bool(const Component&)>& accept) const {
+    // The holder and the templates' roots are kept switched off, as templates are; what they
+    // hold stands for a scene's roots.
+    if (_holder != nullptr) {
+        return Holds(*_holder, accept);
+    }
+    const Scene& templates = _world.Templates();
+    for (std::size_t i = 0; i < templates.RootCount(); ++i) {
+        if (Holds(templates.RootAt(i), accept)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> CheckComponents(const CheckedScene& scene) {

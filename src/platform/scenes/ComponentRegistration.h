@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/scenes/ComponentTypes.h"
 #include "platform/scenes/FieldJson.h"
+#include "platform/scenes/NeedsCheck.h"
 
 namespace Engine {
 
@@ -78,6 +79,12 @@ void RegisterComponent(std::string name) {
         FieldWriter writer(context, &addresses, context.GetWorld(), &component);
         VisitFields(static_cast<T&>(component), writer);
     };
+    // What it looks for first: without its partners, the names it binds are beside the point.
+    if constexpr (DeclaresNeeds<T>) {
+        type.checks.push_back({"Needs", [](Component& component, const CheckedScene& scene) {
+                                   return CheckNeeds(static_cast<T&>(component), scene);
+                               }});
+    }
     if constexpr (BindsAnimator<T>) {
         type.checks.push_back({"BindAnimator", [](Component& component, const CheckedScene&) {
                                    return static_cast<T&>(component).BindAnimator();

@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/TextOutline.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -52,6 +53,7 @@ void RegisterEngineComponents() {
     RegisterComponent<UI::RectTransform>("RectTransform");
     RegisterComponent<UI::ScrollRect>("ScrollRect");
     RegisterComponent<UI::TextLabel>("TextLabel");
+    RegisterComponent<UI::TextOutline>("TextOutline");
     RegisterComponent<UI::Toggle>("Toggle");
     RegisterComponent<UI::ToggleGroup>("ToggleGroup");
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scenes/ComponentTypes.h"
+#include "platform/scenes/ReportedProblems.h"
 #include "platform/scenes/SceneFile.h"
 #include "platform/ui/Gradient.h"
 #include "platform/ui/Sprite.h"
@@ -74,10 +77,22 @@ void ReadSpecialValue(const JsonValue& json, std::shared_ptr<const AnimatorContr
         context.TypeError("the path of an animator file", json);
         return;
     }
-    // A machine that does not load is the machine file's fault, not the scene's: the loader
-    // says so in the log, and the animator plays nothing (the core machines are checked at
-    // start-up on their own).
-    value = AnimatorController::Load(*path);
+    std::string error;
+    value = AnimatorController::Load(*path, error);
+    if (value) {
+        return;
+    }
+    // The animator then plays nothing, as an optional machine that fails stands still; the
+    // problem stays with it, so that a component that cannot do without its machine stops the
+    // start with it (SceneNeeds.h), and the line names the scene file and the field as well as
+    // the machine's file.
+    const std::string problem = context.Describe(error);
+    if (auto* animator = dynamic_cast<Animator*>(context.ComponentBeingRead())) {
+        animator->SetControllerProblem(problem);
+    }
+    if (context.GetWorld().Service<ReportedProblems>().First(problem)) {
+        Log::Error(problem);
+    }
 }
 
 namespace {

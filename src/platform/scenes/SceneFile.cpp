@@ -8,7 +8,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -103,9 +105,9 @@ void ReadLayout(const JsonValue& json, SceneObject& object, SceneReadContext& co
 // Scene files as read, by asset path: they do not change while the game runs, and scene 0 is read
 // afresh for every fight. A file that cannot be read or parsed is not kept.
 std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string& error) {
-    static std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> parsed;
-    if (const auto found = parsed.find(path); found != parsed.end()) {
-        return found->second;
+    static AssetCache<JsonValue> parsed;
+    if (std::shared_ptr<const JsonValue> kept = parsed.Find(path)) {
+        return kept;
     }
     AssetText file = Assets::Read(path);
     if (!file.text) {
@@ -118,7 +120,7 @@ std::shared_ptr<const JsonValue> ParsedAsset(std::string_view path, std::string&
         return nullptr;
     }
     auto document = std::make_shared<const JsonValue>(std::move(*read.document));
-    parsed.emplace(std::string(path), document);
+    parsed.Keep(path, document);
     return document;
 }
 
@@ -128,8 +130,11 @@ constexpr std::size_t MaxIncludeDepth = 32;
 class FileReader {
 public:
     // `including`: the files whose includes led here, outermost first.
-    FileReader(World& world, std::string fileName, std::vector<std::string> including = {})
-        : _context(world, std::move(fileName)), _files(std::move(including)) {
+    FileReader(World& world, std::string fileName, std::vector<std::string> including = {},
+               ObjectFiles* objectFiles = nullptr)
+        : _context(world, std::move(fileName)),
+          _files(std::move(including)),
+          _objectFiles(objectFiles) {
         _files.push_back(_context.FileName());
     }
 
@@ -211,6 +216,9 @@ public:
                 _context.TypeError("an object with a \"name\"", json);
             } else {
                 SceneObject& object = _context.GetWorld().CreateObject(*name->AsString(), parent);
+                if (_objectFiles != nullptr) {
+                    (*_objectFiles)[&object] = _context.FileName();
+                }
                 ReadObject(json, object);
             }
             _context.Pop();
@@ -325,7 +333,9 @@ public:
             component.SetEnabled(on);
             _context.Pop();
         }
+        _context.SetComponent(&component);
         type->read(component, json, _context);
+        _context.SetComponent(nullptr);
         _context.Pop();
         _read.emplace_back(&component);
     }
@@ -367,7 +377,7 @@ public:
             }
             return;
         }
-        FileReader included(_context.GetWorld(), path, _files);
+        FileReader included(_context.GetWorld(), path, _files, _objectFiles);
         included._context.SetRoot(root);
         included._context.StartBelowObjectsOf(_context);
         const JsonValue* objects = included.Open(*document);
@@ -424,6 +434,7 @@ private:
     std::vector<std::string> _errors;
     std::vector<Handle<Component>> _read;
     std::vector<std::string> _files;
+    ObjectFiles* _objectFiles;
 };
 
 }  // namespace
@@ -469,9 +480,9 @@ std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::
     return reader.Finish();
 }
 
-std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
-                                       SceneObject* under) {
-    FileReader reader(world, std::string(assetPath));
+std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath, SceneObject* under,
+                                       ObjectFiles* objectFiles) {
+    FileReader reader(world, std::string(assetPath), {}, objectFiles);
     reader.Context().SetRoot(under);
     std::shared_ptr<const JsonValue> document;
     if (const JsonValue* objects = reader.OpenAsset(document)) {
@@ -481,13 +492,17 @@ std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
 }
 
 std::vector<std::string> CheckSceneFile(std::string_view assetPath) {
+    // The real load of the same files logs what reading them logs; the check only reports.
+    const LogCapture quiet;
     World scratch;
     SceneObject& holder = scratch.Template("scene check", [](SceneObject&) {});
-    std::vector<std::string> errors = LoadSceneFile(scratch, assetPath, &holder);
+    ObjectFiles objectFiles;
+    std::vector<std::string> errors = LoadSceneFile(scratch, assetPath, &holder, &objectFiles);
     // The components' own checks run only on a scene read cleanly: a component missing from a
     // bad file would report nothing, a half-read one noise.
     if (errors.empty()) {
-        errors = CheckComponents(CheckedScene(scratch, &holder, std::string(assetPath)));
+        errors = CheckComponents(
+            CheckedScene(scratch, &holder, std::string(assetPath), std::move(objectFiles)));
     }
     return errors;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,14 @@ std::vector<std::string> ReadSceneText(World& world, std::string_view text,
 std::vector<std::string> ReadTemplateText(World& world, SceneObject& root, std::string_view text,
                                           std::string_view fileName);
 
-// The scene file at `assetPath` ("scenes/main.json") into the scene being built.
+// The file each object of a scene was read from: the scene file's, or an included file's.
+using ObjectFiles = std::map<const SceneObject*, std::string>;
+
+// The scene file at `assetPath` ("scenes/main.json") into the scene being built; with
+// `objectFiles`, what file each object came from.
 std::vector<std::string> LoadSceneFile(World& world, std::string_view assetPath,
-                                       SceneObject* under = nullptr);
+                                       SceneObject* under = nullptr,
+                                       ObjectFiles* objectFiles = nullptr);
 // The errors of the scene file at `assetPath`, read into a scratch world under an inactive
 // template so that nothing of it wakes or runs: a start-up check before the real load. A file
 // read cleanly is checked further: every component of it and of the templates it names runs its

@@ -67,10 +67,13 @@ std::string SceneReadContext::Path() const {
     return names + ": " + path;
 }
 
-void SceneReadContext::Error(std::string_view problem) {
+std::string SceneReadContext::Describe(std::string_view problem) const {
     const std::string path = Path();
-    _errors.push_back(_fileName + ": " + (path.empty() ? std::string() : path + ": ") +
-                      std::string(problem));
+    return _fileName + ": " + (path.empty() ? std::string() : path + ": ") + std::string(problem);
+}
+
+void SceneReadContext::Error(std::string_view problem) {
+    _errors.push_back(Describe(problem));
 }
 
 void SceneReadContext::TypeError(std::string_view expected, const JsonValue& found) {

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Component;
 class JsonValue;
 class SceneObject;
 class World;
@@ -38,7 +39,13 @@ public:
     void Pop();
     std::string Path() const;
 
+    // The component whose fields are being read, for a field that tells it more than its value
+    // (why a file it names did not load); null between components.
+    void SetComponent(Component* component) { _component = component; }
+    Component* ComponentBeingRead() const { return _component; }
+
     // "<file>: <path>: <problem>".
+    std::string Describe(std::string_view problem) const;
     void Error(std::string_view problem);
     void TypeError(std::string_view expected, const JsonValue& found);
     // An error at each member of `object` that is not one of `known`.
@@ -78,6 +85,7 @@ private:
     std::vector<std::string> _errors;
     std::vector<std::pair<std::string, Color>> _colors;
     SceneObject* _root = nullptr;
+    Component* _component = nullptr;
     std::vector<std::pair<std::vector<Step>, std::function<void()>>> _deferred;
 };
 

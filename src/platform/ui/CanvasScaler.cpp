@@ -18,10 +18,25 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
     RefreshCanvas();
 }
 
+void CanvasScaler::SetMatchMode(ScreenMatchMode mode) {
+    _screenMatchMode = mode;
+    RefreshCanvas();
+}
+
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
-    const float widthScale = std::log2(std::max(screenSize.x, 1.0f) / _referenceResolution.x);
-    const float heightScale = std::log2(std::max(screenSize.y, 1.0f) / _referenceResolution.y);
-    return std::exp2(widthScale + (heightScale - widthScale) * _matchWidthOrHeight);
+    const float widthScale = std::max(screenSize.x, 1.0f) / _referenceResolution.x;
+    const float heightScale = std::max(screenSize.y, 1.0f) / _referenceResolution.y;
+    switch (_screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(widthScale, heightScale);
+        case ScreenMatchMode::Shrink:
+            return std::max(widthScale, heightScale);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    const float widthLog = std::log2(widthScale);
+    const float heightLog = std::log2(heightScale);
+    return std::exp2(widthLog + (heightLog - widthLog) * _matchWidthOrHeight);
 }
 
 void CanvasScaler::RefreshCanvas() {

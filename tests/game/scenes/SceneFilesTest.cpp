@@ -17,7 +17,7 @@ TEST(SceneFilesTest, SceneZeroAndTheFilesItNamesReadWithoutAnError) {
     EXPECT_EQ(MainScene::Check(), std::vector<std::string>{});
 }
 
-TEST(SceneFilesTest, TheWindowManagerGetsTheThreeTemplatesWithTheirIds) {
+TEST(SceneFilesTest, TheWindowManagerGetsATemplateForEachWindowIdWithItsId) {
     Engine::World world;
     world.Service<Engine::UI::Screen>().SetSize(720, 1280);
     std::vector<std::string> errors{"not read"};
@@ -26,7 +26,7 @@ TEST(SceneFilesTest, TheWindowManagerGetsTheThreeTemplatesWithTheirIds) {
     ASSERT_EQ(errors, std::vector<std::string>{});
     const auto manager = world.FindAnyComponent<BaseModule::Windows::WindowsManager>();
     ASSERT_TRUE(manager);
-    ASSERT_EQ(manager->windows.size(), 3u);
+    ASSERT_EQ(manager->windows.size(), Engine::EnumNames<WindowType>().entries.size());
     for (const auto& [type, name] : Engine::EnumNames<WindowType>().entries) {
         const auto& root = manager->windows[static_cast<std::size_t>(ToId(type))];
         ASSERT_TRUE(root) << name;

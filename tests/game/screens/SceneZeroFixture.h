@@ -41,10 +41,10 @@ protected:
         std::filesystem::remove_all(_dataDirectory);
     }
 
-    void StartGame() {
+    void StartGame(int screenWidth = 720, int screenHeight = 1280) {
         world = std::make_unique<Engine::World>();
         Engine::Application::Attach(*world);
-        world->Service<Engine::UI::Screen>().SetSize(720, 1280);
+        world->Service<Engine::UI::Screen>().SetSize(screenWidth, screenHeight);
         MainScene::Register(*world);
         world->LoadScene(MainScene::BuildIndex);
         // The first window opens in the first frame.

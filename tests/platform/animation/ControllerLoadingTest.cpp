@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -294,37 +291,6 @@ TEST_F(ControllerLoadTest, UnreadableAndBrokenFilesAreErrorsNamingTheFile) {
     EXPECT_EQ(log.Lines()[2].text,
               "'../data/valid.json': a '..' in an asset path, which may lead out of the asset "
               "folder");
-}
-
-// Every scene that names a machine loads it again; a file that stays broken is said once, and
-// again only when it is broken in another way.
-TEST(ControllerReloadTest, AFileThatStaysBrokenIsSaidOnce) {
-    const std::filesystem::path previousRoot = Assets::Root();
-    std::string folder =
-        (std::filesystem::temp_directory_path() / "boxing-machines-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-    Assets::SetRoot(folder);
-    const auto write = [&](const std::string& text) {
-        std::ofstream(std::filesystem::path(folder) / "flaky.json", std::ios::trunc) << text;
-    };
-    LogCapture log;
-    write("{");
-    EXPECT_EQ(AnimatorController::Load("flaky.json"), nullptr);
-    EXPECT_EQ(AnimatorController::Load("flaky.json"), nullptr);
-    write("[]");
-    EXPECT_EQ(AnimatorController::Load("flaky.json"), nullptr);
-    EXPECT_EQ(AnimatorController::Load("flaky.json"), nullptr);
-    std::ifstream valid(BOXING_SOURCE_DIR "/tests/platform/animation/data/valid.json");
-    write(std::string(std::istreambuf_iterator<char>(valid), std::istreambuf_iterator<char>()));
-    EXPECT_NE(AnimatorController::Load("flaky.json"), nullptr);
-    Assets::SetRoot(previousRoot);
-    std::filesystem::remove_all(folder);
-
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0].text.rfind("flaky.json: not valid JSON", 0), 0u)
-        << log.Lines()[0].text;
-    EXPECT_EQ(log.Lines()[1].text.rfind("flaky.json: ", 0), 0u) << log.Lines()[1].text;
-    EXPECT_NE(log.Lines()[1].text, log.Lines()[0].text);
 }
 
 }  // namespace

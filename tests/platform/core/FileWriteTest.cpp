@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/core/FileSizeLimit.h"
 #include "platform/core/FileWrite.h"
 #include "platform/core/QuotedText.h"
 
@@ -68,15 +67,8 @@ TEST_F(FileWriteTest, AFullDeviceIsAnError) {
 TEST_F(FileWriteTest, AShortWriteLeavesTheOldFileAndNoPart) {
     const fs::path file = folder / "picture.png";
     ASSERT_EQ(WriteFileAtomically(file, "old"), "");
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string error = WriteFileAtomically(file, std::string(10000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const std::string error = Testing::WithFileSizeLimit(
+        4096, [&] { return WriteFileAtomically(file, std::string(10000, 'x')); });
     EXPECT_EQ(error, QuotedPath(file) + ": could not be written (File too large)");
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(EntriesInFolder(), 1u);

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/core/Event.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/resources/TemporaryAssets.h"
@@ -418,6 +420,27 @@ TEST_F(IncludedSceneFileTest, AFileMayBeIncludedMoreThanOnce) {
         {"name": "left", "include": "scenes/twice_side.json"},
         {"name": "right", "include": "scenes/twice_part.json"}]})");
     EXPECT_EQ(CheckSceneFile("scenes/twice.json"), std::vector<std::string>{});
+}
+
+// Files are read once, but only for as long as the asset folder is the same: another folder has
+// other files under the same paths.
+TEST_F(IncludedSceneFileTest, AnotherAssetFolderIsReadAfresh) {
+    constexpr const char* Scene = "scenes/refolded.json";
+    constexpr const char* Machine = "animators/refolded.json";
+    Write(Scene, R"({"objects": [{"name": "first"}]})");
+    Write(Machine, R"({"layers": [{"defaultState": "A", "states": [
+        {"name": "A", "length": 1, "loop": true}]}]})");
+    ASSERT_EQ(CheckSceneFile(Scene), std::vector<std::string>{});
+    ASSERT_NE(AnimatorController::Load(Machine), nullptr);
+    {
+        const LogCapture log;
+        const Testing::TemporaryAssets other;
+        other.Write(Scene, R"({"objects": [{"name": "second", "colour": 1}]})");
+        EXPECT_EQ(CheckSceneFile(Scene),
+                  std::vector<std::string>{"scenes/refolded.json: second: colour: unknown field"});
+        EXPECT_EQ(AnimatorController::Load(Machine), nullptr);
+    }
+    EXPECT_EQ(CheckSceneFile(Scene), std::vector<std::string>{});
 }
 
 // A template's file is kept under its path before it is read, so templates that name each other

@@ -73,6 +73,17 @@ TEST_F(ScreenshotRunTest, WritesTheLastFrameAsAPortraitPng) {
     EXPECT_EQ(PngSize(shot), (std::pair{720, 1280}));
 }
 
+TEST_F(ScreenshotRunTest, SizeGivesThePicturesShape) {
+    for (const auto& [size, expected] :
+         {std::pair{"360x780", std::pair{360, 780}}, std::pair{"1560x720", std::pair{1560, 720}}}) {
+        const std::filesystem::path shot = folder / (std::string(size) + ".png");
+        std::string errors;
+        EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "' --reset --size " + size, &errors), 0)
+            << errors;
+        EXPECT_EQ(PngSize(shot), expected) << size;
+    }
+}
+
 TEST_F(ScreenshotRunTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
     const std::filesystem::path shot = folder / "no such folder" / "shot.png";
     std::string errors;
@@ -131,7 +142,8 @@ TEST_F(ScreenshotRunTest, BadOrMisplacedOptionsAreRefused) {
     for (const Case& c :
          {Case{"--screenshot", "--screenshot"}, Case{"--screenshot x.png --frames 0", "--frames"},
           Case{"--screenshot x.png --frames many", "--frames"}, Case{"--frames 3", "--frames"},
-          Case{"--screenshot x.png --headless", "--screenshot"}}) {
+          Case{"--screenshot x.png --headless", "--screenshot"},
+          Case{"--screenshot x.png --size 10000x10", "--size"}}) {
         SCOPED_TRACE(c.arguments);
         std::string errors;
         EXPECT_EQ(Boxing(c.arguments, &errors), 2);

@@ -30,6 +30,37 @@ TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightFit) {
     }
 }
 
+// Expand keeps all of the reference on the screen, Shrink covers the screen with it, whatever the
+// match says: the smaller of the two fits, then the larger.
+TEST(CanvasScalerTest, ExpandAndShrinkFitTheSideTheScreenShapeCalls) {
+    struct Case {
+        Vector2 screen;
+        ScreenMatchMode mode;
+        float factor;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, ScreenMatchMode::Expand, 1.5f},
+        {{1080, 2340}, ScreenMatchMode::Expand, 1.5f},
+        {{300, 1300}, ScreenMatchMode::Expand, 300.0f / 720.0f},
+        {{1280, 720}, ScreenMatchMode::Expand, 0.5625f},
+        {{1536, 2048}, ScreenMatchMode::Expand, 1.6f},
+        {{1080, 2340}, ScreenMatchMode::Shrink, 1.828125f},
+        {{1280, 720}, ScreenMatchMode::Shrink, 1280.0f / 720.0f},
+    };
+    World world;
+    CanvasScaler& scaler = world.CreateObject("canvas").AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({720, 1280});
+    for (const float match : {0.0f, 1.0f}) {
+        scaler.SetMatchWidthOrHeight(match);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " mode "
+                                              << static_cast<int>(c.mode) << " match " << match);
+            scaler.SetMatchMode(c.mode);
+            EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.factor, 1e-5f);
+        }
+    }
+}
+
 class CanvasLayoutTest : public Testing::UiScene {};
 
 TEST_F(CanvasLayoutTest, CanvasFollowsScreenSizeAndScalerSettings) {
@@ -55,6 +86,21 @@ TEST_F(CanvasLayoutTest, CanvasFollowsScreenSizeAndScalerSettings) {
     scaler.SetMatchWidthOrHeight(0.0f);  // 1536 / 720
     EXPECT_NEAR(panelRect.Rect().width, 720, 1e-3f);
     EXPECT_NEAR(panelRect.Rect().height, 2048 / (1536.0f / 720.0f), 1e-3f);
+}
+
+// A phone turned on its side: an expanding canvas follows the new shape with no one telling it.
+TEST_F(CanvasLayoutTest, AnExpandingCanvasKeepsTheReferenceInViewAcrossAResize) {
+    CanvasScaler& scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({720, 1280});
+    scaler.SetMatchMode(ScreenMatchMode::Expand);
+    world.Service<Screen>().SetSize(1080, 2340);
+    const RectTransform& canvasRect = *canvasObject->GetComponent<RectTransform>();
+    EXPECT_NEAR(canvasRect.Rect().width, 720, 1e-3f);
+    EXPECT_NEAR(canvasRect.Rect().height, 1560, 1e-3f);
+
+    world.Service<Screen>().SetSize(2340, 1080);
+    EXPECT_NEAR(canvasRect.Rect().width, 2340 / (1080.0f / 1280.0f), 1e-2f);
+    EXPECT_NEAR(canvasRect.Rect().height, 1280, 1e-3f);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ SdlSession::SdlSession(Video video) : _video(video) {
     // every tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL's own handlers would make SIGTERM and SIGINT a quit event, a run that ends as if it had
+    // finished; the program's handlers (Engine::StopSignals) decide how a signal ends it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         throw Failure("SDL could not start");
     }

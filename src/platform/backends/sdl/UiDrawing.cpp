@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/backends/sdl/LabelPlacement.h"
+#include "platform/backends/sdl/OutlinePlacement.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -54,6 +55,16 @@ void AppendText(UI::TextLabel& label, float screenHeight, const std::optional<Sc
     run.height = placement->top - placement->bottom;
     run.alignment = label.Alignment();
     run.clip = clip;
+    if (const std::optional<OutlinePlacement> outline = OutlinePlacement::Of(label, *placement)) {
+        for (const Vector2 offset : outline->offsets) {
+            TextRun ring = run;
+            ring.color = outline->color;
+            // The run counts from the top left.
+            ring.x += offset.x;
+            ring.y -= offset.y;
+            out.AddText(std::move(ring));
+        }
+    }
     if (label.HasActiveMeshEffect()) {
         ShadeFromMesh(label, *placement, run);
     }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/backends/sdl/LabelPlacement.h"
+#include "platform/backends/sdl/OutlinePlacement.h"
 #include "platform/backends/sdl/SpriteFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
@@ -230,6 +231,10 @@ void GlUiPass::DrawGraphic(UI::Graphic& graphic) {
     cached.mesh->Draw();
 }
 
+void GlUiPass::SetTint(Color32 color) {
+    _gl.glUniform4f(_tint, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+}
+
 void GlUiPass::DrawText(UI::TextLabel& label) {
     const std::optional<LabelPlacement> placement = LabelPlacement::Of(label);
     if (!placement) {
@@ -268,10 +273,20 @@ void GlUiPass::DrawText(UI::TextLabel& label) {
     if (cached.mesh->Empty()) {
         return;
     }
-    _gl.glUniformMatrix4fv(_transform, 1, GL_FALSE, _screen.data());
     _gl.glUniform1i(_alphaOnly, 1);
-    _gl.glUniform4f(_tint, color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     _gl.glBindTexture(GL_TEXTURE_2D, _atlas.Texture());
+    if (const std::optional<OutlinePlacement> outline = OutlinePlacement::Of(label, *placement)) {
+        SetTint(outline->color);
+        for (const Vector2 offset : outline->offsets) {
+            const std::array<float, 16> shift{1, 0, 0, 0, 0,        1,        0, 0,
+                                              0, 0, 1, 0, offset.x, offset.y, 0, 1};
+            const std::array<float, 16> transform = Multiply(_screen, shift);
+            _gl.glUniformMatrix4fv(_transform, 1, GL_FALSE, transform.data());
+            cached.mesh->Draw();
+        }
+    }
+    _gl.glUniformMatrix4fv(_transform, 1, GL_FALSE, _screen.data());
+    SetTint(color);
     cached.mesh->Draw();
 }
 

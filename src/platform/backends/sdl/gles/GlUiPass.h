@@ -67,6 +67,7 @@ private:
 
     void DrawGraphic(UI::Graphic& graphic);
     void DrawText(UI::TextLabel& label);
+    void SetTint(Color32 color);
     void LayOut(const UI::TextLabel& label, CachedText& cached);
     // Lays the text out at one pixel size; false when the atlas started afresh on the way.
     bool LayOutAt(int size, CachedText& cached);
