@@ -24,7 +24,7 @@ RunInput::RunInput(const Options& options, Engine::World& world) : _world(world)
         int error = 0;
         _recordFile = Engine::WholeRecordStream::Create(_recordPath, error);
         if (!_recordFile) {
-            throw std::runtime_error(_recordPath.string() + ": can't be written (" +
+            throw std::runtime_error(Engine::QuotedPath(_recordPath) + ": can't be written (" +
                                      std::strerror(error) + ")");
         }
         _recorder = std::make_unique<InputRecorder>(world, *_recordFile);
