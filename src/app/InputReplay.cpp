@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/QuotedText.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -34,11 +35,11 @@ void Feed(Engine::Input& input, const PointerEvent& pointer) {
 RecordingReadResult LoadRecording(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return {{}, path.string() + ": can't be read"};
+        return {{}, Engine::QuotedPath(path) + ": can't be read"};
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ReadRecording(text.str(), path.string());
+    return ReadRecording(text.str(), Engine::QuotedPath(path));
 }
 
 float InputReplay::BeforeStep(Engine::World& world) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/core/QuotedText.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -23,7 +24,7 @@ RunInput::RunInput(const Options& options, Engine::World& world) : _world(world)
         int error = 0;
         _recordFile = Engine::WholeRecordStream::Create(_recordPath, error);
         if (!_recordFile) {
-            throw std::runtime_error(_recordPath.string() + ": can't be written (" +
+            throw std::runtime_error(Engine::QuotedPath(_recordPath) + ": can't be written (" +
                                      std::strerror(error) + ")");
         }
         _recorder = std::make_unique<InputRecorder>(world, *_recordFile);
@@ -78,7 +79,7 @@ void RunInput::ThrowUnlessRecordWritten() const {
     }
     const int reason = _recordFile->Error();
     throw std::runtime_error(
-        _recordPath.string() + ": could not be written" +
+        Engine::QuotedPath(_recordPath) + ": could not be written" +
         (reason != 0 ? " (" + std::string(std::strerror(reason)) + ")" : std::string(" in full")));
 }
 

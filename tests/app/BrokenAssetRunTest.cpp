@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"controller\": \"animators/nope.json\"", 1,
                         "boxing: scenes/fight.json: Fight: Animator.controller: "
                         "animators/nope.json: cannot read the file "
-                        "<assets>/animators/nope.json: No such file or directory\n"},
+                        "'<assets>/animators/nope.json': No such file or directory\n"},
             BrokenScene{"FlowMachineAFolder", "scenes/fight.json", FightController,
                         "\"controller\": \"animators\"", 1,
                         "boxing: scenes/fight.json: Fight: Animator.controller: animators: not "
@@ -349,6 +349,18 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     const std::size_t at = logged.find(line);
     ASSERT_NE(at, std::string::npos) << logged;
     EXPECT_EQ(logged.find("animators/bear.json", at + line.size()), std::string::npos) << logged;
+}
+
+// Every fight reads the scene afresh and meets the same broken machine: said at the first.
+TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetIsSaidOnceForAllTheFights) {
+    Replace("animators/bear.json", "not a machine");
+    std::string errors;
+    EXPECT_EQ(Boxing("--headless --fights 3", errors), 0) << errors;
+    std::ifstream in(folder / "data" / "boxing.log");
+    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = logged.find("animators/bear.json");
+    ASSERT_NE(at, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("animators/bear.json", at + 1), std::string::npos) << logged;
 }
 
 }  // namespace

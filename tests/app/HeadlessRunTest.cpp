@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/InputReplay.h"
+#include "platform/core/QuotedText.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "statistics/Statistic.h"
 
@@ -288,8 +289,8 @@ TEST_F(HeadlessRunTest, ARecordCutShortFailsTheRun) {
     const RunResult run = Boxing("--headless --fights 1 --record '" + recording.string() + "'",
                                  "trap '' XFSZ; ulimit -f 8; ");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Has(run.stderrText,
-                    "boxing: " + recording.string() + ": could not be written (File too large)"))
+    EXPECT_TRUE(Has(run.stderrText, "boxing: " + Engine::QuotedPath(recording) +
+                                        ": could not be written (File too large)"))
         << run.stderrText;
     EXPECT_EQ(Host::LoadRecording(recording).error, "");
 }
@@ -304,7 +305,8 @@ TEST_F(HeadlessRunTest, ABrokenRecordingIsRefusedBeforeTheGameStarts) {
     const RunResult run = Boxing("--headless --trace --replay '" + recording.string() + "'");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.lines.empty()) << "nothing ran";
-    EXPECT_TRUE(Has(run.stderrText, "boxing: " + recording.string() + ":2: ")) << run.stderrText;
+    EXPECT_TRUE(Has(run.stderrText, "boxing: " + Engine::QuotedPath(recording) + ":2: "))
+        << run.stderrText;
     EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
 }
 

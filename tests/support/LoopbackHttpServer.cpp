@@ -255,12 +255,15 @@ void LoopbackHttpServer::AnswerPending(Connection& connection) {
             connection.holding = true;
             return;
         }
-        std::string head = StatusLine(answer.status) + "Content-Type: text/plain\r\n" +
-                           "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-        for (const auto& [name, value] : answer.headers) {
-            head += name + ": " + value + "\r\n";
+        std::string head;
+        if (!answer.bare) {
+            head = StatusLine(answer.status) + "Content-Type: text/plain\r\n" +
+                   "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+            for (const auto& [name, value] : answer.headers) {
+                head += name + ": " + value + "\r\n";
+            }
+            head += "\r\n";
         }
-        head += "\r\n";
         const std::string body = answer.body.substr(0, answer.bodyBytesBeforeStall);
         const bool stalls = body.size() < answer.body.size();
         if (answer.bodyByteGap.count() > 0 && !body.empty()) {

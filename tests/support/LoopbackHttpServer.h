@@ -41,6 +41,9 @@ struct CannedAnswer {
     // How much of the body goes out before the server stops sending and holds the connection
     // open; Content-Length still announces the whole body.
     std::size_t bodyBytesBeforeStall = WholeBody;
+    // true: the body goes out alone, with no status line or headers before it, as a server of
+    // some other protocol would answer.
+    bool bare = false;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 at a port of the system's choosing, for tests and benchmarks

@@ -119,7 +119,7 @@ AssetText Assets::Read(std::string_view relative) {
     // what was opened, so that nothing can be swapped in between the check and the read.
     const auto unreadable = [&name, &path](int cause) {
         return Failed(
-            name + ": cannot read the file " + path.string() + ": " + std::strerror(cause),
+            name + ": cannot read the file " + QuotedPath(path) + ": " + std::strerror(cause),
             cause == ENOENT || cause == ENOTDIR);
     };
     const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

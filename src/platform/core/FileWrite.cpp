@@ -9,11 +9,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/QuotedText.h"
+
 namespace Engine {
 namespace {
 
 std::string Failure(const std::filesystem::path& file, std::string_view what, int error) {
-    return file.string() + ": " + std::string(what) + " (" + std::strerror(error) + ")";
+    return QuotedPath(file) + ": " + std::string(what) + " (" + std::strerror(error) + ")";
 }
 
 mode_t CreationMode(FileAccess access) {

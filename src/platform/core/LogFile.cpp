@@ -14,9 +14,6 @@
 namespace Engine {
 namespace {
 
-// A path is quoted whole: cut short, it would no longer say which file is meant.
-constexpr std::size_t QuotedPathBytes = 4096;
-
 std::filesystem::path Previous(const std::filesystem::path& file) {
     return std::filesystem::path(file.native() + std::string(LogFile::PreviousSuffix));
 }
@@ -94,7 +91,7 @@ bool LogFile::Rotate() {
     }
     // A rename replaces a link at the previous file's name itself, never what it points to.
     if (::rename(_file.c_str(), Previous(_file).c_str()) != 0) {
-        GiveUp("cannot be moved to " + Quoted(Previous(_file).string(), QuotedPathBytes), errno);
+        GiveUp("cannot be moved to " + QuotedPath(Previous(_file)), errno);
         return false;
     }
     return true;
@@ -135,7 +132,7 @@ void LogFile::GiveUp(const std::string& what, int error) {
     }
     _givenUpOnce = true;
     if (_givenUp) {
-        std::string reason = "Log file " + Quoted(_file.string(), QuotedPathBytes) + " " + what;
+        std::string reason = "Log file " + QuotedPath(_file) + " " + what;
         if (error != 0) {
             reason += std::string(" (") + std::strerror(error) + ")";
         }

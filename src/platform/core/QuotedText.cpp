@@ -93,4 +93,9 @@ std::string Quoted(std::string_view text, std::size_t maxBytes) {
     return out;
 }
 
+std::string QuotedPath(const std::filesystem::path& path) {
+    constexpr std::size_t LongestPathBytes = 4096;
+    return Quoted(path.native(), LongestPathBytes);
+}
+
 }  // namespace Engine

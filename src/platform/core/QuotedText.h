@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace Engine {
 // the text with "..." and the full length, so that no line is split, no terminal is steered and
 // no line grows without bound. Other UTF-8 text (Cyrillic names) stays as it is.
 std::string Quoted(std::string_view text, std::size_t maxBytes = 80);
+
+// A path quoted the same way, but whole up to a length no real path reaches: cut short, it would
+// no longer say which file is meant.
+std::string QuotedPath(const std::filesystem::path& path);
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 
 #include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Engine {
@@ -117,7 +118,7 @@ std::string KeepIdentifier(const std::filesystem::path& directory, const std::st
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        return directory.string() + ": " + error.message();
+        return QuotedPath(directory) + ": " + error.message();
     }
     return WriteFileAtomically(directory / KeptIdentifierFile, identifier + "\n",
                                FileAccess::OwnerOnly);
@@ -137,12 +138,12 @@ std::string KeptOrNewIdentifier(const std::filesystem::path& directory) {
         if (IsWrittenIdentifier(kept)) {
             return kept;
         }
-        Log::Warning("Device identifier file " + path.string() +
+        Log::Warning("Device identifier file " + QuotedPath(path) +
                      " holds no valid identifier; making a new one");
     }
     std::string made = RandomIdentifier();
     if (const std::string failure = KeepIdentifier(directory, made); !failure.empty()) {
-        Log::Warning("Can't write the device identifier to " + path.string() + " (" + failure +
+        Log::Warning("Can't write the device identifier to " + QuotedPath(path) + " (" + failure +
                      "): it will change at the next start");
     }
     return made;

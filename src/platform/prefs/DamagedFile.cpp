@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/prefs/SideFiles.h"
+
 namespace Engine {
 namespace {
 
@@ -16,16 +18,12 @@ std::string UtcStamp() {
     return std::string(text.data(), length);
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
-    return std::filesystem::path(file.native() + suffix);
-}
-
 std::optional<std::filesystem::path> FreeName(const std::filesystem::path& file,
                                               std::error_code& error) {
     const std::string stem = ".damaged-" + UtcStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const std::filesystem::path candidate =
-            WithSuffix(file, attempt == 1 ? stem : stem + "-" + std::to_string(attempt));
+            SideFile(file, attempt == 1 ? stem : stem + "-" + std::to_string(attempt));
         const bool taken = std::filesystem::exists(candidate, error);
         if (error) {
             return std::nullopt;
@@ -52,16 +50,16 @@ std::optional<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::
         return std::nullopt;
     }
     for (const char* journal : {"-wal", "-journal"}) {
-        const std::filesystem::path companion = WithSuffix(file, journal);
+        const std::filesystem::path companion = SideFile(file, journal);
         if (std::filesystem::exists(companion, error)) {
-            std::filesystem::rename(companion, WithSuffix(*aside, journal), error);
+            std::filesystem::rename(companion, SideFile(*aside, journal), error);
         }
         if (error) {
             return std::nullopt;
         }
     }
     // The shared-memory index only describes the journal that just moved; SQLite rebuilds it.
-    std::filesystem::remove(WithSuffix(file, "-shm"), error);
+    std::filesystem::remove(SideFile(file, "-shm"), error);
     if (error) {
         return std::nullopt;
     }

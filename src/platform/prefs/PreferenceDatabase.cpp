@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
 #include "platform/prefs/DamagedFile.h"
+#include "platform/prefs/PrivateCopy.h"
+#include "platform/prefs/SideFiles.h"
 
 namespace Engine {
 namespace {
@@ -43,15 +45,8 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A path is quoted whole: cut short, it would no longer say which file is meant.
-constexpr std::size_t QuotedPathBytes = 4096;
-
 constexpr std::string_view InMemoryOnly =
     "preferences are kept in memory only and changes will not be kept";
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    return std::filesystem::path(file.native() + std::string(suffix));
-}
 
 // 0 when the file can be opened for reading, else the reason (errno).
 int ReadableOrErrno(const std::filesystem::path& file) {
@@ -121,7 +116,7 @@ void SyncDirectoriesUpTo(std::filesystem::path directory, const std::filesystem:
 }
 
 std::array<std::filesystem::path, 4> FileAndJournals(const std::filesystem::path& file) {
-    return {file, WithSuffix(file, "-wal"), WithSuffix(file, "-journal"), WithSuffix(file, "-shm")};
+    return {file, SideFile(file, "-wal"), SideFile(file, "-journal"), SideFile(file, "-shm")};
 }
 
 // What creating `file` may leave of itself when it fails part way (a full disk, the file-size
@@ -194,9 +189,12 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 }  // namespace
 
 struct PreferenceDatabase::Attempt {
+    // Only for a file that is written; a reading gives its entries and nothing else.
     std::unique_ptr<PreferenceDatabase> database;
     int code = SQLITE_OK;
     std::string message;
+
+    bool Succeeded() const { return code == SQLITE_OK; }
 };
 
 void PreferenceDatabase::ConnectionCloser::operator()(sqlite3* connection) const {
@@ -218,7 +216,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("Preferences folder " + folder.string() + " cannot be created (" +
+        Log::Error("Preferences folder " + QuotedPath(folder) + " cannot be created (" +
                    error.message() + "); " + std::string(InMemoryOnly));
         return nullptr;
     }
@@ -227,12 +225,12 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     for (const std::filesystem::path& path : FileAndJournals(file)) {
         const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
         if (std::filesystem::is_symlink(status)) {
-            Log::Error("Preferences file " + path.string() +
+            Log::Error("Preferences file " + QuotedPath(path) +
                        " is a symbolic link, which is not followed; " + std::string(InMemoryOnly));
             return nullptr;
         }
         if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            Log::Error("Preferences file " + Quoted(path.string(), QuotedPathBytes) +
+            Log::Error("Preferences file " + QuotedPath(path) +
                        " is not a regular file, which is not opened; " + std::string(InMemoryOnly));
             return nullptr;
         }
@@ -241,10 +239,16 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     const bool existed = std::filesystem::exists(file, error) || error;
     if (existed) {
         if (const int reason = ReadableOrErrno(file); reason != 0) {
-            Log::Error("Preferences file " + file.string() + " cannot be read (" +
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be read (" +
                        std::strerror(reason) + "); it is left untouched and " +
                        std::string(InMemoryOnly));
             return nullptr;
+        }
+        for (const std::filesystem::path& side : MakeSideFilesWritable(file)) {
+            Log::Warning("Preferences file " + QuotedPath(file) + ": its side file " +
+                         QuotedPath(side) +
+                         " was left read-only, by a run that could not write, and is made "
+                         "writable again");
         }
     }
 
@@ -259,22 +263,22 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     entries.clear();
     if (!existed) {
         RemoveMadeFiles(absent);
-        Log::Error("Preferences file " + file.string() + " cannot be created (" + attempt.message +
-                   "); " + std::string(InMemoryOnly));
+        Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" +
+                   attempt.message + "); " + std::string(InMemoryOnly));
         return nullptr;
     }
     if (!IsDamage(attempt.code)) {
         // Intact but not writable here (a read-only file or folder, another user's file): what
         // it holds still counts, the agreement first of all.
-        Attempt reading = TryOpen(file, entries, Access::ReadOnly);
-        if (!reading.database && !IsDamage(reading.code)) {
+        Attempt reading = ReadFromCopy(file, entries);
+        if (!reading.Succeeded() && !IsDamage(reading.code)) {
             entries.clear();
-            // Without the right to make SQLite's shared index beside it, only a reader that
-            // takes the file as unchanging can open it.
+            // Without a copy, only a reader that takes the file as unchanging opens it without
+            // making SQLite's shared index beside it; it cannot see what a log beside it holds.
             reading = TryOpen(file, entries, Access::Unchanging);
         }
-        if (reading.database) {
-            Log::Error("Preferences file " + file.string() + " cannot be written (" +
+        if (reading.Succeeded()) {
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be written (" +
                        attempt.message +
                        "); its preferences are used, but changes will not be "
                        "kept");
@@ -282,7 +286,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
         }
         entries.clear();
         if (!IsDamage(reading.code)) {
-            Log::Error("Preferences file " + file.string() + " cannot be opened (" +
+            Log::Error("Preferences file " + QuotedPath(file) + " cannot be opened (" +
                        attempt.message + "); it is left untouched and " +
                        std::string(InMemoryOnly));
             return nullptr;
@@ -292,19 +296,19 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
 
     const std::optional<std::filesystem::path> aside = SetAsideDamagedFile(file, error);
     if (!aside) {
-        Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
+        Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
                    ") and cannot be moved aside (" + error.message() +
                    "); it is left as it is and " + std::string(InMemoryOnly));
         return nullptr;
     }
-    Log::Error("Preferences file " + file.string() + " is damaged (" + attempt.message +
-               "); it was kept as " + aside->string() + " and the preferences start empty");
+    Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
+               "); it was kept as " + QuotedPath(*aside) + " and the preferences start empty");
     const std::vector<std::filesystem::path> absentAfterSettingAside = NotThereYet(file);
     Attempt fresh = TryOpen(file, entries, Access::ReadWrite);
     if (!fresh.database) {
         RemoveMadeFiles(absentAfterSettingAside);
         entries.clear();
-        Log::Error("Preferences file " + file.string() + " cannot be created (" + fresh.message +
+        Log::Error("Preferences file " + QuotedPath(file) + " cannot be created (" + fresh.message +
                    "); " + std::string(InMemoryOnly));
         return nullptr;
     }
@@ -318,7 +322,7 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
     auto database = std::make_unique<PreferenceDatabase>(OpenKey{});
     database->_file = file;
     auto fail = [&](int code, std::string message) {
-        attempt.code = code;
+        attempt.code = code != SQLITE_OK ? code : SQLITE_ERROR;
         attempt.message = std::move(message);
         return std::move(attempt);
     };
@@ -361,7 +365,6 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         if (!database->ReadAll(entries)) {
             return fail(sqlite3_extended_errcode(connection), database->_lastError);
         }
-        attempt.database = std::move(database);
         return attempt;
     }
 
@@ -396,8 +399,33 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
         !database->ReadAll(entries)) {
         return fail(sqlite3_extended_errcode(connection), database->_lastError);
     }
+    // SQLite opens a file for writing although the files beside it cannot be written, and says
+    // so only at the first save: one that can never succeed.
+    if (!database->Run(database->_begin.get()) || !database->Run(database->_rollback.get())) {
+        const int code = sqlite3_extended_errcode(connection);
+        const std::vector<std::filesystem::path> readOnly = ReadOnlySideFiles(file);
+        return fail(code, readOnly.empty()
+                              ? database->_lastError
+                              : "its side file " + QuotedPath(readOnly.front()) + " is read-only");
+    }
     attempt.database = std::move(database);
     return attempt;
+}
+
+PreferenceDatabase::Attempt PreferenceDatabase::ReadFromCopy(const std::filesystem::path& file,
+                                                             PreferenceEntries& entries) {
+    std::string error;
+    const std::optional<PrivateCopy> copy = PrivateCopy::Make(file, error);
+    if (!copy) {
+        Attempt failed;
+        failed.code = SQLITE_CANTOPEN;
+        failed.message = std::move(error);
+        return failed;
+    }
+    Attempt reading = TryOpen(copy->File(), entries, Access::ReadOnly);
+    // Closed before its folder goes.
+    reading.database.reset();
+    return reading;
 }
 
 bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
@@ -412,7 +440,7 @@ bool PreferenceDatabase::ReadAll(PreferenceEntries& entries) {
             entries.insert_or_assign(std::move(key), std::move(*value));
         } else {
             // One odd row is no reason to give up the rest; it stays in the file untouched.
-            Log::Warning("Preferences file " + _file.string() + ": the value of key " +
+            Log::Warning("Preferences file " + QuotedPath(_file) + ": the value of key " +
                          Quoted(key) + " has an unknown type and is ignored");
         }
     }
@@ -433,7 +461,12 @@ bool PreferenceDatabase::Commit(bool deleteAll, const PreferenceKeys& changedKey
         Run(_rollback.get());
         _lastError = cause;
     }
-    Log::Error("Preferences could not be saved to " + _file.string() + " (" + _lastError + ")");
+    // Said once: a game that saves at every change would otherwise fill the log with it.
+    if (!_saveFailureSaid) {
+        _saveFailureSaid = true;
+        Log::Error("Preferences could not be saved to " + QuotedPath(_file) + " (" + _lastError +
+                   "); later failures to save are not repeated");
+    }
     return false;
 }
 

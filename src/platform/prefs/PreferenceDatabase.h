@@ -29,7 +29,8 @@ public:
     // Only a file that SQLite finds damaged is set aside under a new name, for a fresh one to
     // take its place. Null, with the reason in the log once, when no file can be written: the
     // caller then keeps its values in memory and the file on disk is left as it is. A file that
-    // can be read but not written still gives its entries then. The file and its journals are
+    // can be read but not written still gives its entries then, read from a private copy so that
+    // nothing is left beside it for a later writer to trip on. The file and its journals are
     // opened only as regular files, never through a symbolic link (nor a pipe, which would keep
     // the opening waiting); the folders above them may be links.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
@@ -40,7 +41,7 @@ public:
 
     // One durable transaction: clears the table first if `deleteAll`, then writes each changed key
     // as `entries` now holds it (a key missing from `entries` is deleted). Either all of it
-    // reaches the disk or none; false, with the reason in the log, for none.
+    // reaches the disk or none; false for none, with the reason in the log the first time.
     bool Commit(bool deleteAll, const PreferenceKeys& changedKeys,
                 const PreferenceEntries& entries);
 
@@ -57,6 +58,7 @@ private:
 
     static Attempt TryOpen(const std::filesystem::path& file, PreferenceEntries& entries,
                            Access access);
+    static Attempt ReadFromCopy(const std::filesystem::path& file, PreferenceEntries& entries);
     bool Prepare(Statement& statement, const char* sql);
     bool Run(sqlite3_stmt* statement);
     bool BindKey(sqlite3_stmt* statement, const std::string& key);
@@ -68,6 +70,7 @@ private:
     std::filesystem::path _file;
     // SQLite's text for the last failed call, taken before a reset or rollback can replace it.
     std::string _lastError;
+    bool _saveFailureSaid = false;
     // Declared before the statements so that they are finalized before the connection closes.
     Connection _connection;
     Statement _begin;

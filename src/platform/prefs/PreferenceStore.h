@@ -49,8 +49,9 @@ public:
     void DeleteAll();
 
     // Commits every change since the last save in one durable transaction. False when it could
-    // not (with the reason in the log, unless the store is in memory only and has said so); the
-    // changes are then kept and tried again at the next save.
+    // not (with the reason in the log at the first failure of the store's life, unless the store
+    // is in memory only and has said so); the changes are then kept and tried again at the next
+    // save.
     bool Save();
     bool HasUnsavedChanges() const { return _deleteAllUnsaved || !_unsavedKeys.empty(); }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/scenes/ComponentTypes.h"
+#include "platform/scenes/ReportedProblems.h"
 #include "platform/scenes/SceneFile.h"
 #include "platform/ui/Gradient.h"
 #include "platform/ui/Sprite.h"
@@ -89,7 +90,9 @@ void ReadSpecialValue(const JsonValue& json, std::shared_ptr<const AnimatorContr
     if (auto* animator = dynamic_cast<Animator*>(context.ComponentBeingRead())) {
         animator->SetControllerProblem(problem);
     }
-    Log::Error(problem);
+    if (context.GetWorld().Service<ReportedProblems>().First(problem)) {
+        Log::Error(problem);
+    }
 }
 
 namespace {

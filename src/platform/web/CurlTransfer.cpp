@@ -184,8 +184,9 @@ void CurlTransfer::Finish(CURLcode result) {
     }
     if (result != CURLE_OK) {
         // libcurl's detailed messages name the host, which an error text shown to a player must
-        // not; its short ones do not.
-        Fail(curl_easy_strerror(result));
+        // not; its short ones do not, but some of them say what libcurl ran into rather than
+        // what came back.
+        Fail(ReplyFailureText(result));
         return;
     }
     const char* location = nullptr;
@@ -218,6 +219,20 @@ void CurlTransfer::FollowRedirect(const std::string& location) {
             Fail(error.what());
         }
     }
+}
+
+std::string CurlTransfer::ReplyFailureText(CURLcode result) const {
+    if (_connected) {
+        // libcurl gives up on a header line past its limit as if memory had run out.
+        if (result == CURLE_OUT_OF_MEMORY) {
+            return "Response header too large";
+        }
+        // An answer without a status line is HTTP/0.9 to libcurl, which it does not take.
+        if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+            return "The reply is not HTTP";
+        }
+    }
+    return curl_easy_strerror(result);
 }
 
 void CurlTransfer::Fail(std::string error) {

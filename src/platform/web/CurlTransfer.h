@@ -48,6 +48,9 @@ private:
     // The answer was a redirect: goes on to its address or says why not.
     void FollowRedirect(const std::string& location);
     void Fail(std::string error);
+    // What a failed transfer comes to, said as what came back where libcurl's own text would
+    // mislead.
+    std::string ReplyFailureText(CURLcode result) const;
     std::string TimeoutText() const;
     std::chrono::milliseconds TimeLeft() const;
 

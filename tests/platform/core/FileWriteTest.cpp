@@ -8,6 +8,7 @@
 
 #include "platform/core/FileSizeLimit.h"
 #include "platform/core/FileWrite.h"
+#include "platform/core/QuotedText.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(FileWriteTest, OwnerOnlyFilesAreReadableByTheOwnerAlone) {
 
 TEST_F(FileWriteTest, AFullDeviceIsAnError) {
     const std::string error = WriteFileAtomically("/dev/full", "some bytes");
-    EXPECT_EQ(error, "/dev/full: could not be written (No space left on device)");
+    EXPECT_EQ(error, "'/dev/full': could not be written (No space left on device)");
 }
 
 // A write cut short, as on a full disk: the file-size limit stops it part way, whoever runs it.
@@ -68,16 +69,17 @@ TEST_F(FileWriteTest, AShortWriteLeavesTheOldFileAndNoPart) {
     ASSERT_EQ(WriteFileAtomically(file, "old"), "");
     const std::string error = Testing::WithFileSizeLimit(
         4096, [&] { return WriteFileAtomically(file, std::string(10000, 'x')); });
-    EXPECT_EQ(error, file.string() + ": could not be written (File too large)");
+    EXPECT_EQ(error, QuotedPath(file) + ": could not be written (File too large)");
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
 TEST_F(FileWriteTest, AMissingFolderOrAFolderInTheWayIsAnError) {
     EXPECT_EQ(WriteFileAtomically(folder / "absent" / "file", "x"),
-              (folder / "absent" / "file").string() +
+              QuotedPath(folder / "absent" / "file") +
                   ": no file can be made beside it (No such file or directory)");
-    EXPECT_EQ(WriteFileAtomically(folder, "x"), folder.string() + ": is a folder (Is a directory)");
+    EXPECT_EQ(WriteFileAtomically(folder, "x"),
+              QuotedPath(folder) + ": is a folder (Is a directory)");
 }
 
 }  // namespace

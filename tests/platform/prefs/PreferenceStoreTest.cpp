@@ -205,8 +205,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(ReadBytes(aside[0]), damaged);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find(File().string()), std::string::npos);
-    EXPECT_NE(log.Lines()[0].text.find(aside[0].string()), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(QuotedPath(File())), std::string::npos);
+    EXPECT_NE(log.Lines()[0].text.find(QuotedPath(aside[0])), std::string::npos);
 
     // The fresh file works, and the next opening finds nothing wrong with it.
     store->SetInt("after", 1);
@@ -252,6 +252,29 @@ TEST_F(PreferenceStoreTest, WithoutAUsableFolderValuesStayInMemoryAndSavesFail) 
     // Said once, at the opening.
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(ReadBytes(folder.Path() / "not a folder"), "x");
+}
+
+TEST_F(PreferenceStoreTest, ASaveThatFailsIsSaidOnceAndTriedAgainLater) {
+    // Another writer holds the file for longer than a save waits.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->SetInt("sounds_enabled", 1);
+    EXPECT_FALSE(store->Save());
+    store->SetInt("vibro_enabled", 1);
+    EXPECT_FALSE(store->Save());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Preferences could not be saved to " + QuotedPath(File()) +
+                                       " (database is locked); later failures to save are not "
+                                       "repeated");
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Save());
+    Reopen();
+    EXPECT_EQ(store->GetInt("sounds_enabled"), 1);
+    EXPECT_EQ(store->GetInt("vibro_enabled"), 1);
 }
 
 }  // namespace
@@ -308,7 +331,7 @@ TEST_P(LockedFileTest, IsUsedAsFarAsItCanBeAndNeverMovedAside) {
         std::string(GetParam().readable ? "agreement 1" : "agreement 0") + ", not saved\nerror: ";
     ASSERT_EQ(report.substr(0, expected.size()), expected) << report;
     EXPECT_EQ(report.find('\n', expected.size()), std::string::npos) << report;
-    EXPECT_NE(report.find(File().string()), std::string::npos) << report;
+    EXPECT_NE(report.find(QuotedPath(File())), std::string::npos) << report;
     EXPECT_NE(report.find(GetParam().said), std::string::npos) << report;
     EXPECT_NE(report.find("changes will not be kept"), std::string::npos) << report;
     fs::permissions(folder.Path(), fs::perms::owner_all);
@@ -361,7 +384,7 @@ TEST_P(LinkedFileTest, IsNotFollowed) {
     EXPECT_FALSE(store->Save());
     store.reset();
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + link.string() +
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + QuotedPath(link) +
                                        " is a symbolic link, which is not followed; preferences "
                                        "are kept in memory only and changes will not be kept");
     EXPECT_EQ(ReadBytes(victim), "precious");
@@ -397,8 +420,7 @@ TEST_P(FifoFileTest, IsNotOpenedAndTheValuesStayInMemory) {
         },
         5);
 
-    EXPECT_EQ(report, "in memory, kept 0, not saved\nerror: Preferences file " +
-                          Quoted(fifo.string(), 4096) +
+    EXPECT_EQ(report, "in memory, kept 0, not saved\nerror: Preferences file " + QuotedPath(fifo) +
                           " is not a regular file, which is not opened; preferences are kept "
                           "in memory only and changes will not be kept");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
@@ -469,13 +491,149 @@ TEST_F(PreferenceStoreTest, AKeyFromTheFileIsQuotedAndShortenedInTheLog) {
     store.emplace(File());
     EXPECT_EQ(store->GetInt("fine"), 1);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + File().string() +
+    EXPECT_EQ(log.Lines()[0].text, "Preferences file " + QuotedPath(File()) +
                                        ": the value of key 'a\\nb\\x1b[2J" + std::string(73, 'k') +
                                        "'... (507 bytes) has an unknown type and is ignored");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, ::testing::Values("", "-wal", "-journal"),
                          &SuffixName);
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs of the player, to whom permissions apply, on a file that was once write-protected.
+class ReadOnlyRunTest : public PreferenceStoreTest {
+protected:
+    void SetUp() override {
+        store->SetInt("license_agreement_shown", 1);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        fs::permissions(folder.Path(), fs::perms::all);
+    }
+
+    // One run as the player: what it reads, whether it saves `value`, the log lines of the run,
+    // one a line, and what a fresh store reads back afterwards.
+    std::string RunAsPlayer(int value) const {
+        const fs::path file = File();
+        return Testing::InUnprivilegedProcess([&] {
+            std::string seen;
+            {
+                LogCapture log;
+                PreferenceStore run(file);
+                seen = "agreement " + std::to_string(run.GetInt("license_agreement_shown"));
+                run.SetInt("sounds_enabled", value);
+                seen += run.Save() ? ", saved" : ", not saved";
+                seen += run.Save() ? ", saved" : ", not saved";
+                for (const LogLine& line : log.Lines()) {
+                    seen += "\n" + line.text;
+                }
+            }
+            Log::Sink quiet = Log::SetSink({});
+            seen += "\nthen " + std::to_string(PreferenceStore(file).GetInt("sounds_enabled", -1));
+            Log::SetSink(std::move(quiet));
+            return seen;
+        });
+    }
+
+    std::vector<std::string> SideFiles() const {
+        std::vector<std::string> names;
+        for (const fs::path& path : FilesStartingWith(folder.Path(), "prefs.db-")) {
+            names.push_back(path.filename().string());
+        }
+        return names;
+    }
+};
+
+constexpr fs::perms ReadableByAll =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+TEST_F(ReadOnlyRunTest, LeavesNothingBehindAndTheNextRunSaves) {
+    fs::permissions(File(), ReadableByAll);
+    EXPECT_EQ(RunAsPlayer(1), "agreement 1, not saved, not saved\nPreferences file " +
+                                  QuotedPath(File()) +
+                                  " cannot be written (it is write-protected); its preferences "
+                                  "are used, but changes will not be kept\nthen -1");
+    EXPECT_TRUE(SideFiles().empty()) << testing::PrintToString(SideFiles());
+
+    fs::permissions(File(), fs::perms::all);
+    EXPECT_EQ(RunAsPlayer(2), "agreement 1, saved, saved\nthen 2");
+}
+
+// Read-only side files as a reader of the write-protected file left them, owned by the player
+// or by someone else.
+struct Leftovers {
+    const char* name;
+    bool playersOwn;
+    const char* run;
+};
+
+void PrintTo(const Leftovers& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LeftoverSideFilesTest : public ReadOnlyRunTest,
+                              public ::testing::WithParamInterface<Leftovers> {};
+
+TEST_P(LeftoverSideFilesTest, AreMadeWritableOrSaidOnce) {
+    fs::permissions(File(), ReadableByAll);
+    const fs::path file = File();
+    const bool playersOwn = GetParam().playersOwn;
+    const std::string planted = Testing::InChildProcess([&] {
+        if (playersOwn && ::setuid(Testing::NobodyUser) != 0) {
+            return std::string("cannot become nobody");
+        }
+        sqlite3* reader = nullptr;
+        const std::string uri = "file:" + file.string() + "?mode=ro";
+        std::string seen =
+            sqlite3_open_v2(uri.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr) == SQLITE_OK
+                ? "opened"
+                : "not opened";
+        seen +=
+            sqlite3_exec(reader, "SELECT * FROM entries", nullptr, nullptr, nullptr) == SQLITE_OK
+                ? ", read"
+                : ", not read";
+        sqlite3_close(reader);
+        return seen;
+    });
+    ASSERT_EQ(planted, "opened, read");
+    for (const fs::path& side :
+         {fs::path(File().native() + "-wal"), fs::path(File().native() + "-shm")}) {
+        ASSERT_TRUE(fs::exists(side));
+        fs::permissions(side, ReadableByAll);
+    }
+    fs::permissions(File(), fs::perms::all);
+
+    std::string expected = GetParam().run;
+    for (const auto& [marker, path] : {std::pair<std::string, fs::path>{"<file>", File()},
+                                       {"<wal>", File().native() + "-wal"},
+                                       {"<shm>", File().native() + "-shm"}}) {
+        for (std::size_t at = 0; (at = expected.find(marker, at)) != std::string::npos;) {
+            expected.replace(at, marker.size(), QuotedPath(path));
+        }
+    }
+    EXPECT_EQ(RunAsPlayer(2), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, LeftoverSideFilesTest,
+    ::testing::Values(
+        Leftovers{"ThePlayers", true,
+                  "agreement 1, saved, saved\nPreferences file <file>: its side file <wal> "
+                  "was left read-only, by a run that could not write, and is made writable "
+                  "again\nPreferences file <file>: its side file <shm> was left read-only, "
+                  "by a run that could not write, and is made writable again\nthen 2"},
+        Leftovers{"SomeoneElses", false,
+                  "agreement 1, not saved, not saved\nPreferences file <file> cannot be written "
+                  "(its side file <wal> is read-only); its preferences are used, but "
+                  "changes will not be kept\nthen -1"}),
+    [](const ::testing::TestParamInfo<Leftovers>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace Engine

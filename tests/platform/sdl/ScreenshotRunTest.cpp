@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/QuotedText.h"
+
 // `boxing --screenshot` as a process: what it writes, what it says and how it exits.
 namespace {
 
@@ -86,7 +88,7 @@ TEST_F(ScreenshotRunTest, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
     const std::filesystem::path shot = folder / "no such folder" / "shot.png";
     std::string errors;
     EXPECT_EQ(Boxing("--screenshot '" + shot.string() + "'", &errors), 1);
-    EXPECT_NE(errors.find(shot.string()), std::string::npos) << errors;
+    EXPECT_NE(errors.find(Engine::QuotedPath(shot)), std::string::npos) << errors;
 }
 
 // After the fight (about 1,900 frames) the result stays on the screen for more than a minute of
@@ -102,7 +104,7 @@ TEST_F(ScreenshotRunTest, AResultWaitingForThePlayerIsNoStall) {
 TEST_F(ScreenshotRunTest, AFullDeviceIsAnError) {
     std::string errors;
     EXPECT_EQ(Boxing("--screenshot /dev/full", &errors), 1);
-    EXPECT_NE(errors.find("/dev/full: could not be written (No space left on device)"),
+    EXPECT_NE(errors.find("'/dev/full': could not be written (No space left on device)"),
               std::string::npos)
         << errors;
 }
@@ -122,7 +124,7 @@ TEST_F(ScreenshotRunTest, AShortWriteLeavesNoPartOfThePicture) {
     std::string errors;
     EXPECT_EQ(
         Boxing("--screenshot '" + shot.string() + "'", &errors, "trap '' XFSZ; ulimit -f 4; "), 1);
-    EXPECT_NE(errors.find(shot.string() + ": could not be written (File too large)"),
+    EXPECT_NE(errors.find(Engine::QuotedPath(shot) + ": could not be written (File too large)"),
               std::string::npos)
         << errors;
     EXPECT_FALSE(std::filesystem::exists(shot));

@@ -7,7 +7,9 @@
 
 #include "PictureTest.h"
 #include "platform/backends/sdl/DrawList.h"
+#include "platform/backends/sdl/FontSizes.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -307,6 +309,33 @@ TEST_P(UiDrawingTest, AButtonIsDrawnDarkerWhileHeld) {
     EXPECT_NEAR(frames[0].caption, 255.0f * pressed, 3.0f);
     EXPECT_TRUE(Near(frames[1].face, UI::ToColor32(face.Color()))) << int{frames[1].face.r};
     EXPECT_EQ(frames[1].caption, 255);
+}
+
+// Letters of a label at the largest size take more room than the GL renderer's glyph atlas has
+// (a very tall screen scales text up that far); the painter sets a label's text whole.
+TEST_P(UiDrawingTest, TextThatCannotFitTheGlyphAtlasIsDrawnSmallerAndSaidOnce) {
+    for (const float bottom : {0.0f, 100.0f}) {
+        UI::TextLabel& label = Element<UI::TextLabel>({0, bottom}, {200, 100});
+        label.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        label.SetFontSize(FontSizes::Largest);
+        label.SetAlignment(UI::TextAnchor::UpperLeft);
+    }
+    LogCapture log;
+    OffscreenTarget target(Side, Side, GetParam());
+    target.Draw(world);
+    target.Draw(world);
+    const RgbaImage picture = target.ReadPixels();
+
+    EXPECT_GT(Count(picture, Ink), 1000);
+    if (GetParam() == OffscreenTarget::Drawing::Best) {
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_EQ(log.Lines()[0].text,
+                  "The text of 'Canvas/element' at 512 pixels does not fit the glyph atlas and is "
+                  "drawn smaller; later text that does not fit is not said again");
+    } else {
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, UiDrawingTest,

@@ -41,8 +41,9 @@ public:
 };
 
 // Answers "/status/N" with status N, holds "/hold" unanswered, sends the body of "/trickle" a
-// byte every 40 ms, sends "/moved" on to "/trickle", and echoes the method and body of anything
-// else.
+// byte every 40 ms, sends "/moved" on to "/trickle", answers "/huge-header" with a header of a
+// megabyte and "/not-http" as a server of another protocol would, and echoes the method and body
+// of anything else.
 CannedAnswer Answer(const ReceivedRequest& request) {
     if (request.target.starts_with("/status/")) {
         return {std::stoi(request.target.substr(8)), "body of " + request.target.substr(8)};
@@ -55,6 +56,12 @@ CannedAnswer Answer(const ReceivedRequest& request) {
     }
     if (request.target == "/moved") {
         return {.status = 307, .body = "", .headers = {{"Location", "/trickle"}}};
+    }
+    if (request.target == "/huge-header") {
+        return {.body = "unseen", .headers = {{"X-Filler", std::string(1 << 20, 'h')}}};
+    }
+    if (request.target == "/not-http") {
+        return {.body = "SSH-2.0-OpenSSH_9.2\r\n", .bare = true};
     }
     return {200, request.method + " " + request.body};
 }
@@ -190,6 +197,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoHost", [](const LoopbackHttpServer&) { return std::string("http://"); },
                     "URL using bad/illegal format or missing URL"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The server took the request, but what came back is no answer that can be used.
+class UnusableReply : public WebRequestTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(UnusableReply, EndsAsANetworkErrorThatSaysWhatCameBack) {
+    const Outcome& outcome = SendAndWait(WebRequest::Get(GetParam().url(server)));
+    EXPECT_TRUE(outcome.networkError);
+    EXPECT_EQ(outcome.error, GetParam().error);
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_EQ(server.ReceivedCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UnusableReply,
+                         ::testing::Values(FailureCase{"HugeHeader",
+                                                       [](const LoopbackHttpServer& server) {
+                                                           return server.Url("/huge-header");
+                                                       },
+                                                       "Response header too large"},
+                                           FailureCase{"NotHttp",
+                                                       [](const LoopbackHttpServer& server) {
+                                                           return server.Url("/not-http");
+                                                       },
+                                                       "The reply is not HTTP"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WebRequestTest, AServerWhoseCertificateIsNotTrustedIsNotTalkedTo) {
     Testing::LoopbackTlsServer tls;

@@ -7,6 +7,7 @@
 
 #include "platform/backends/sdl/FontFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace Engine::Sdl {
 
@@ -26,7 +27,7 @@ TTF_Font* FontSizes::At(int pixelSize) {
     TTF_Font* font = _path ? TTF_OpenFont(_path->c_str(), pixelSize) : nullptr;
     if (font == nullptr && !_missingReported) {
         _missingReported = true;
-        Log::Error(_path ? "Text: can't open the font " + _path->string() + ": " + TTF_GetError()
+        Log::Error(_path ? "Text: can't open the font " + QuotedPath(*_path) + ": " + TTF_GetError()
                          : std::string("Text: no font found; put DejaVuSans.ttf in "
                                        "assets/fonts/ or install fonts-dejavu-core"));
     }

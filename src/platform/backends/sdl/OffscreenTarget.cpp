@@ -9,8 +9,9 @@
 #include "platform/backends/sdl/FrameCapture.h"
 #include "platform/backends/sdl/Painter.h"
 #include "platform/backends/sdl/SdlSession.h"
-#include "platform/core/FileWrite.h"
 #include "platform/backends/sdl/gles/GlRenderer.h"
+#include "platform/core/FileWrite.h"
+#include "platform/core/QuotedText.h"
 #include "platform/core/World.h"
 #include "platform/ui/Screen.h"
 
@@ -206,14 +207,14 @@ std::string OffscreenTarget::SavePng(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                            image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
-        return file.string() + ": " + SDL_GetError();
+        return QuotedPath(file) + ": " + SDL_GetError();
     }
     // Encoded in memory first, so that the file is written, checked and put in place in one go.
     std::string png;
     const bool encoded = EncodePng(surface, png);
     SDL_FreeSurface(surface);
     if (!encoded) {
-        return file.string() + ": " + IMG_GetError();
+        return QuotedPath(file) + ": " + IMG_GetError();
     }
     return WriteFileAtomically(file, png);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace Engine::Sdl {
 
@@ -20,8 +21,8 @@ SurfacePtr LoadSpriteSurface(const std::string& name) {
     SDL_RWops* bytes = SDL_RWFromConstMem(read.text->data(), static_cast<int>(read.text->size()));
     SurfacePtr surface(bytes != nullptr ? IMG_Load_RW(bytes, 1) : nullptr);
     if (!surface) {
-        Log::Error("Sprite \"" + name + "\": can't load " + Assets::PathOf(file).string() + ": " +
-                   SDL_GetError());
+        Log::Error("Sprite \"" + name + "\": can't load " + QuotedPath(Assets::PathOf(file)) +
+                   ": " + SDL_GetError());
     }
     return surface;
 }

@@ -11,6 +11,7 @@
 #include "platform/backends/sdl/OutlinePlacement.h"
 #include "platform/backends/sdl/SpriteFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -297,14 +298,43 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     if (!cached.mesh) {
         cached.mesh = std::make_unique<GlMesh>(_gl);
     }
+    const int asked = std::clamp(cached.pixelSize, 1, FontSizes::Largest);
+    int size = asked;
+    // The atlas starts afresh when it fills up, and a label's glyphs must all be in it at once:
+    // laid out once more on the fresh atlas they fit, unless they cannot fit even an empty one,
+    // when the text is set smaller until they do.
+    for (int tries = 1; !LayOutAt(size, cached); ++tries) {
+        if (tries == 1) {
+            continue;
+        }
+        if (!_atlasOverflowSaid) {
+            _atlasOverflowSaid = true;
+            Log::Warning("The text of " + Quoted(label.Owner().PathOfNames(), 160) + " at " +
+                         std::to_string(asked) +
+                         " pixels does not fit the glyph atlas and is drawn smaller; later text "
+                         "that does not fit is not said again");
+        }
+        if (size == 1) {
+            // Not even at one pixel: more distinct letters than the atlas has room for.
+            _vertices.clear();
+            _indices.clear();
+            cached.mesh->Upload(_vertices, _indices);
+            cached.atlasGeneration = _atlas.Generation();
+            return;
+        }
+        size = std::max(1, size / 2);
+        tries = 0;
+    }
+}
+
+bool GlUiPass::LayOutAt(int size, CachedText& cached) {
     _vertices.clear();
     _indices.clear();
-    TTF_Font* font = _atlas.Font(cached.pixelSize);
+    TTF_Font* font = _atlas.Font(size);
     if (font == nullptr) {
         cached.mesh->Upload(_vertices, _indices);
-        return;
+        return true;
     }
-    const int size = std::clamp(cached.pixelSize, 1, FontSizes::Largest);
     const std::uint64_t generation = _atlas.Generation();
     Decode(cached.text, _codepoints);
     const std::vector<char32_t>& text = _codepoints;
@@ -421,11 +451,11 @@ void GlUiPass::LayOut(const UI::TextLabel& label, CachedText& cached) {
     }
     if (_atlas.Generation() != generation) {
         // The texture filled up on the way and started afresh: the places found are gone.
-        LayOut(label, cached);
-        return;
+        return false;
     }
     cached.mesh->Upload(_vertices, _indices);
     cached.atlasGeneration = generation;
+    return true;
 }
 
 void GlUiPass::ColorFromMesh(UI::TextLabel& label) {

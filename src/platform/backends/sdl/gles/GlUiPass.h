@@ -69,6 +69,8 @@ private:
     void DrawText(UI::TextLabel& label);
     void SetTint(Color32 color);
     void LayOut(const UI::TextLabel& label, CachedText& cached);
+    // Lays the text out at one pixel size; false when the atlas started afresh on the way.
+    bool LayOutAt(int size, CachedText& cached);
     // Gives each glyph corner the colour the label's mesh has there (see MeshColorSampler.h).
     void ColorFromMesh(UI::TextLabel& label);
     GLuint Sprite(const std::string& name);
@@ -95,6 +97,7 @@ private:
     std::vector<UiVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::uint64_t _frame = 0;
+    bool _atlasOverflowSaid = false;
 };
 
 }  // namespace Engine::Sdl::Gles
