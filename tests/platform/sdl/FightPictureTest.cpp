@@ -4,8 +4,10 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "SceneZeroWorld.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ShownWindow.h"
 #include "game/fight/Fighter.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float Frame = SceneZeroWorld::Frame;
 constexpr int Width = 720;
 constexpr int Height = 1280;
 
@@ -31,22 +33,8 @@ class FightPictureTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
-    void SetUp() override {
-        _data = std::filesystem::temp_directory_path() /
-                ("boxing-fight-picture-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        Engine::PlayerPrefs::SetDataDirectory(_data);
-        Engine::Application::Attach(world);
-        world.Service<Engine::UI::Screen>().SetSize(Width, Height);
-        world.SetFixedDeltaTime(Frame);
-        MainScene::Register(world);
-        world.LoadScene(MainScene::BuildIndex);
-    }
-
-    void TearDown() override {
-        Engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(_data);
-    }
+    void SetUp() override { _scene.emplace(world, "fight-picture", Width, Height); }
+    void TearDown() override { _scene.reset(); }
 
     template <class Condition>
     bool PlayUntil(Condition done, float seconds = 120.0f) {
@@ -77,7 +65,7 @@ protected:
     Host::ScriptedPlayer scriptedPlayer{{{Fighter::PunchZone::Groin, Fighter::PunchZone::Head}}};
 
 private:
-    std::filesystem::path _data;
+    std::optional<SceneZeroWorld> _scene;
 };
 
 // Green fill pixels along the middle row of a bar's fill rectangle.

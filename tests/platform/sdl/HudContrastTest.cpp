@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SceneZeroWorld.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ShownWindow.h"
 #include "game/fight/DebugEnvironmentToggle.h"
@@ -31,7 +33,7 @@
 // right around its letters on the screen.
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float Frame = SceneZeroWorld::Frame;
 constexpr int Width = 720;
 constexpr int Height = 1280;
 constexpr double LeastContrast = 4.5;
@@ -66,22 +68,8 @@ class HudContrastTest : public ::testing::TestWithParam<ContrastCase> {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
-    void SetUp() override {
-        _data = std::filesystem::temp_directory_path() /
-                ("boxing-hud-contrast-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        Engine::PlayerPrefs::SetDataDirectory(_data);
-        Engine::Application::Attach(world);
-        world.Service<Engine::UI::Screen>().SetSize(Width, Height);
-        world.SetFixedDeltaTime(Frame);
-        MainScene::Register(world);
-        world.LoadScene(MainScene::BuildIndex);
-    }
-
-    void TearDown() override {
-        Engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(_data);
-    }
+    void SetUp() override { _scene.emplace(world, "hud-contrast", Width, Height); }
+    void TearDown() override { _scene.reset(); }
 
     void Surround() {
         if (GetParam().surroundings == Surroundings::Light) {
@@ -151,7 +139,7 @@ protected:
     Host::ScriptedPlayer scriptedPlayer{{{Fighter::PunchZone::Groin, Fighter::PunchZone::Head}}};
 
 private:
-    std::filesystem::path _data;
+    std::optional<SceneZeroWorld> _scene;
 };
 
 TEST_P(HudContrastTest, EveryTextOverTheRingStaysReadable) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SceneZeroWorld.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ShownWindow.h"
 #include "game/fight/Fighter.h"
@@ -31,27 +33,15 @@
 // is shown, it covers no part of either fighter's body as the camera sees it.
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float Frame = SceneZeroWorld::Frame;
 
 class OutcomePlacementTest : public ::testing::TestWithParam<Testing::ScreenShape> {
 protected:
     void SetUp() override {
-        _data = std::filesystem::temp_directory_path() /
-                ("boxing-outcome-" + Testing::CaseName(GetParam().name) + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        Engine::PlayerPrefs::SetDataDirectory(_data);
-        Engine::Application::Attach(world);
-        world.Service<Engine::UI::Screen>().SetSize(GetParam().width, GetParam().height);
-        world.SetFixedDeltaTime(Frame);
-        MainScene::Register(world);
-        world.LoadScene(MainScene::BuildIndex);
+        _scene.emplace(world, "outcome-" + Testing::CaseName(GetParam().name), GetParam().width,
+                       GetParam().height);
     }
-
-    void TearDown() override {
-        Engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(_data);
-    }
+    void TearDown() override { _scene.reset(); }
 
     // Where each part of both fighters' bodies is on the screen now, from the bottom left as the
     // user interface counts.
@@ -89,7 +79,7 @@ protected:
     Host::ScriptedPlayer scriptedPlayer{{{Fighter::PunchZone::Groin, Fighter::PunchZone::Head}}};
 
 private:
-    std::filesystem::path _data;
+    std::optional<SceneZeroWorld> _scene;
 };
 
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
