@@ -5,12 +5,11 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberChars.h"
 
 namespace Engine {
 namespace {
@@ -54,10 +53,7 @@ icu::NumberFormat* FormatFor(std::string_view language, int significantDigits, b
 
 // The neutral form, for when ICU has no formatter to give.
 std::string NeutralText(double value, int significantDigits) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
-    return std::string(buffer.data(), result.ptr);
+    return GeneralText(value, significantDigits);
 }
 
 }  // namespace
