@@ -99,6 +99,11 @@ emcmake_build() {
     cmake --build "$source/web-build" -j "$jobs" && cmake --install "$source/web-build"
 }
 
+# Header-only: its CMake package is all the build takes of it.
+build_nlohmann-json3() {
+  emcmake_build "$1" "$2" -DJSON_BuildTests=OFF -DJSON_Install=ON
+}
+
 build_zlib() {
   (cd "$1" && emconfigure ./configure --static --prefix="$2" && emmake make -j "$jobs" libz.a &&
     emmake make install)
@@ -198,7 +203,7 @@ package() {
 }
 
 # Each after those it finds.
-for name in zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf bullet box2d sqlite3 \
+for name in nlohmann-json3 zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf bullet box2d sqlite3 \
   openssl; do
   package "$name"
 done
