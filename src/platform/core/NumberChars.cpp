@@ -1,6 +1,7 @@
 #include "platform/core/NumberChars.h"
 
 #include <locale.h>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -179,7 +180,7 @@ std::string Fixed(double magnitude, const Decimal& decimal) {
 }
 
 template <class Real>
-std::string ShortestOf(Real value) {
+std::string SearchedShortest(Real value) {
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) {
         return sign + "nan";
@@ -199,14 +200,33 @@ std::string ShortestOf(Real value) {
                        : Scientific(decimal));
 }
 
+template <class Real>
+std::string StandardShortest(Real value) {
+#if defined(__cpp_lib_to_chars)
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+#else
+    return SearchedShortest(value);
+#endif
+}
+
 }  // namespace
 
 std::string ShortestText(double value) {
-    return ShortestOf(value);
+    return StandardShortest(value);
 }
 
 std::string ShortestText(float value) {
-    return ShortestOf(value);
+    return StandardShortest(value);
+}
+
+std::string ShortestTextBySearch(double value) {
+    return SearchedShortest(value);
+}
+
+std::string ShortestTextBySearch(float value) {
+    return SearchedShortest(value);
 }
 
 std::string GeneralText(double value, int significantDigits) {

@@ -51,11 +51,6 @@ icu::NumberFormat* FormatFor(std::string_view language, int significantDigits, b
     return cached.format.get();
 }
 
-// The neutral form, for when ICU has no formatter to give.
-std::string NeutralText(double value, int significantDigits) {
-    return GeneralText(value, significantDigits);
-}
-
 }  // namespace
 
 std::string FormatGeneralNumber(double value, int significantDigits, std::string_view language) {
@@ -67,7 +62,7 @@ std::string FormatGeneralNumber(double value, int significantDigits, std::string
     // Decided on the value as it will be rounded, so that 9999999.6 at seven digits, which reads
     // 1E+07, is not written as 10000000.
     const double rounded =
-        magnitude == 0.0 ? 0.0 : std::stod(NeutralText(magnitude, significantDigits));
+        magnitude == 0.0 ? 0.0 : std::stod(GeneralText(magnitude, significantDigits));
     const bool scientific =
         !std::isfinite(value)
             ? false
@@ -76,7 +71,7 @@ std::string FormatGeneralNumber(double value, int significantDigits, std::string
     if (format == nullptr) {
         Log::Error("FormatGeneralNumber: ICU has no number format for \"" + std::string(language) +
                    "\"; the number is written in the neutral form");
-        return NeutralText(value, significantDigits);
+        return GeneralText(value, significantDigits);
     }
     icu::UnicodeString text;
     format->format(value, text);

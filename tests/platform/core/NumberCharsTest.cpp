@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-// The writer stands in for std::to_chars where a standard library has none, so on this one it
+// The search stands in for std::to_chars where a standard library has none, so on this one it
 // must give the same bytes as std::to_chars does.
 template <class Real>
 std::string StandardShortest(Real value) {
@@ -88,7 +88,7 @@ const std::vector<double> HardValues = {0.0,
 
 TEST(NumberCharsTest, WritesHardDoublesAsTheStandardLibraryDoes) {
     for (const double value : HardValues) {
-        EXPECT_EQ(ShortestText(value), StandardShortest(value))
+        EXPECT_EQ(ShortestTextBySearch(value), StandardShortest(value))
             << "bits " << std::hex << std::bit_cast<std::uint64_t>(value);
     }
 }
@@ -96,7 +96,7 @@ TEST(NumberCharsTest, WritesHardDoublesAsTheStandardLibraryDoes) {
 TEST(NumberCharsTest, WritesHardFloatsAsTheStandardLibraryDoes) {
     for (const double value : HardValues) {
         const auto single = static_cast<float>(value);
-        EXPECT_EQ(ShortestText(single), StandardShortest(single))
+        EXPECT_EQ(ShortestTextBySearch(single), StandardShortest(single))
             << "bits " << std::hex << std::bit_cast<std::uint32_t>(single);
     }
 }
@@ -110,8 +110,7 @@ TEST(NumberCharsTest, GeneralFormMatchesTheStandardLibraryAtEveryPrecision) {
     }
 }
 
-// What the traces and the scene files hold, spelled out, so that a toolchain without
-// std::to_chars is held to it too.
+// What the traces and the scene files hold, spelled out, from both ways of finding it.
 TEST(NumberCharsTest, SpellsTheFormsOut) {
     struct Case {
         double value;
@@ -123,9 +122,13 @@ TEST(NumberCharsTest, SpellsTheFormsOut) {
           Case{123456789012345680000.0, "123456789012345683968"}, Case{1e21, "1e+21"},
           Case{5e-324, "5e-324"}, Case{1.7976931348623157e308, "1.7976931348623157e+308"}}) {
         EXPECT_EQ(ShortestText(c.value), c.shortest);
+        EXPECT_EQ(ShortestTextBySearch(c.value), c.shortest);
     }
-    EXPECT_EQ(ShortestText(0.1f), "0.1");
-    EXPECT_EQ(ShortestText(16777217.0f), "16777216");
+    for (const auto& write : {+[](float v) { return ShortestText(v); },
+                              +[](float v) { return ShortestTextBySearch(v); }}) {
+        EXPECT_EQ(write(0.1f), "0.1");
+        EXPECT_EQ(write(16777217.0f), "16777216");
+    }
     EXPECT_EQ(GeneralText(100000.0, 7), "100000");
     EXPECT_EQ(GeneralText(33.333333333, 7), "33.33333");
     EXPECT_EQ(GeneralText(1e7, 7), "1e+07");
@@ -136,11 +139,12 @@ TEST(NumberCharsTest, SpellsTheFormsOut) {
 TEST(NumberCharsTest, WritesEveryPowerOfTwo) {
     for (int exponent = -1074; exponent <= 1023; ++exponent) {
         const double value = std::ldexp(1.0, exponent);
-        EXPECT_EQ(ShortestText(value), StandardShortest(value)) << "2^" << exponent;
+        EXPECT_EQ(ShortestTextBySearch(value), StandardShortest(value)) << "2^" << exponent;
     }
     for (int exponent = -149; exponent <= 127; ++exponent) {
         const float value = std::ldexp(1.0f, exponent);
-        EXPECT_EQ(ShortestText(value), StandardShortest(value)) << "2^" << exponent << " (float)";
+        EXPECT_EQ(ShortestTextBySearch(value), StandardShortest(value))
+            << "2^" << exponent << " (float)";
     }
 }
 
@@ -151,15 +155,15 @@ TEST(NumberCharsTest, WritesRandomBitPatternsAsTheStandardLibraryDoes) {
         const auto bits = random();
         const auto value = std::bit_cast<double>(bits);
         const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(bits >> 32));
-        if (ShortestText(value) != StandardShortest(value)) {
+        if (ShortestTextBySearch(value) != StandardShortest(value)) {
             ++mismatches;
-            ADD_FAILURE() << "double bits " << std::hex << bits << ": " << ShortestText(value)
-                          << " != " << StandardShortest(value);
+            ADD_FAILURE() << "double bits " << std::hex << bits << ": "
+                          << ShortestTextBySearch(value) << " != " << StandardShortest(value);
         }
-        if (ShortestText(single) != StandardShortest(single)) {
+        if (ShortestTextBySearch(single) != StandardShortest(single)) {
             ++mismatches;
             ADD_FAILURE() << "float bits " << std::hex << (bits >> 32) << ": "
-                          << ShortestText(single) << " != " << StandardShortest(single);
+                          << ShortestTextBySearch(single) << " != " << StandardShortest(single);
         }
     }
 }
@@ -182,15 +186,15 @@ TEST(NumberCharsTest, WritesShortDecimalsAndTheirNeighbours) {
         const float parsedSingle = std::strtof(text.c_str(), nullptr);
         for (const double value :
              {parsed, std::nextafter(parsed, 0.0), std::nextafter(parsed, HUGE_VAL)}) {
-            if (ShortestText(value) != StandardShortest(value)) {
+            if (ShortestTextBySearch(value) != StandardShortest(value)) {
                 ++mismatches;
-                ADD_FAILURE() << text << ": " << ShortestText(value)
+                ADD_FAILURE() << text << ": " << ShortestTextBySearch(value)
                               << " != " << StandardShortest(value);
             }
         }
-        if (ShortestText(parsedSingle) != StandardShortest(parsedSingle)) {
+        if (ShortestTextBySearch(parsedSingle) != StandardShortest(parsedSingle)) {
             ++mismatches;
-            ADD_FAILURE() << text << " (float): " << ShortestText(parsedSingle)
+            ADD_FAILURE() << text << " (float): " << ShortestTextBySearch(parsedSingle)
                           << " != " << StandardShortest(parsedSingle);
         }
     }
