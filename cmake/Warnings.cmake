@@ -8,6 +8,11 @@ function(boxing_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # The web toolchain's libc++ has coroutines only in std::experimental, which its clang warns
+  # will go (platform/core/Coroutine.h takes them from there).
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
+  endif()
   if(BOXING_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,10 +1,10 @@
 #include "app/AnalyticsArgumentsJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <type_traits>
 
 #include "app/JsonLine.h"
+#include "platform/core/NumberChars.h"
 
 namespace Host {
 namespace {
@@ -14,9 +14,7 @@ std::string Number(Real value) {
     if (!std::isfinite(value)) {
         return "null";
     }
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
+    return Engine::ShortestText(value);
 }
 
 template <class Value>

@@ -38,7 +38,8 @@ constexpr std::array<PointerKind, 5> PointerKinds{{
 }};
 
 const PointerKind& EntryOf(PointerEvent::Kind kind) {
-    const auto* entry = std::ranges::find(PointerKinds, kind, &PointerKind::kind);
+    const auto* entry = std::find_if(PointerKinds.begin(), PointerKinds.end(),
+                                     [&](const PointerKind& row) { return row.kind == kind; });
     return entry != PointerKinds.end() ? *entry : PointerKinds.back();
 }
 
@@ -203,7 +204,8 @@ Engine::TouchPhase TouchPhaseOf(PointerEvent::Kind kind) {
 }
 
 PointerEvent::Kind PointerKindOf(Engine::TouchPhase phase) {
-    const auto* entry = std::ranges::find(PointerKinds, phase, &PointerKind::phase);
+    const auto* entry = std::find_if(PointerKinds.begin(), PointerKinds.end(),
+                                     [&](const PointerKind& row) { return row.phase == phase; });
     return entry != PointerKinds.end() ? entry->kind : PointerEvent::Kind::Cancel;
 }
 

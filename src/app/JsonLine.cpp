@@ -1,8 +1,9 @@
 #include "app/JsonLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/core/NumberChars.h"
 
 namespace Host {
 namespace {
@@ -95,9 +96,7 @@ std::string JsonLine::Quoted(std::string_view text) {
 
 JsonLine& JsonLine::ExactField(std::string_view key, float number) {
     Key(key);
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    _text.append(buffer, result.ptr);
+    _text += Engine::ShortestText(number);
     return *this;
 }
 

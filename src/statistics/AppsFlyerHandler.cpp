@@ -1,10 +1,10 @@
 #include "statistics/AppsFlyerHandler.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <type_traits>
 
 #include "platform/analytics/AppsFlyer.h"
+#include "platform/core/NumberChars.h"
 #include "platform/device/Application.h"
 
 namespace Statistics {
@@ -24,9 +24,7 @@ std::string TextOf(std::string_view key, const Engine::Analytics::EventValue& va
             } else if constexpr (std::is_same_v<Held, bool>) {
                 return held ? "True" : "False";
             } else if constexpr (std::is_same_v<Held, double>) {
-                char buffer[32];
-                const auto written = std::to_chars(buffer, buffer + sizeof buffer, held);
-                return std::string(buffer, written.ptr);
+                return Engine::ShortestText(held);
             } else {
                 return std::to_string(held);
             }

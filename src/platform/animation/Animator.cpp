@@ -1,9 +1,9 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -682,8 +682,8 @@ void Animator::ApplyTracks(const AnimatorState& state, float time,
 Quaternion Animator::TurnedRotation(TrackTarget& target) {
     // Compared by bits: -0 and 0 degrees make turns that differ in the sign of a zero.
     const auto moved = [&](float Vector3::*axis) {
-        return !target.turned || std::bit_cast<std::uint32_t>(target.euler.*axis) !=
-                                     std::bit_cast<std::uint32_t>(target.turnedAngles.*axis);
+        return !target.turned ||
+               std::memcmp(&(target.euler.*axis), &(target.turnedAngles.*axis), sizeof(float)) != 0;
     };
     if (moved(&Vector3::x)) {
         target.turnX = Quaternion::AngleAxis(target.euler.x, Vector3::Right());

@@ -27,7 +27,7 @@ void Routine::Reset() {
     }
 }
 
-std::coroutine_handle<> Routine::await_suspend(HandleType outer) noexcept {
+Coroutines::coroutine_handle<> Routine::await_suspend(HandleType outer) noexcept {
     promise_type& inner = _handle.promise();
     inner.task = outer.promise().task;
     inner.continuation = outer;

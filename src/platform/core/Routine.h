@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace Engine {
 
@@ -43,7 +44,7 @@ public:
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using HandleType = std::coroutine_handle<promise_type>;
+    using HandleType = Coroutines::coroutine_handle<promise_type>;
 
     struct promise_type {
         RoutineTask* task = nullptr;
@@ -51,13 +52,13 @@ public:
         HandleType continuation;
 
         Routine get_return_object() { return Routine(HandleType::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Coroutines::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct ResumeAwaiter {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(HandleType finished) noexcept {
-                    std::coroutine_handle<> next = finished.promise().continuation;
-                    return next ? next : std::noop_coroutine();
+                Coroutines::coroutine_handle<> await_suspend(HandleType finished) noexcept {
+                    Coroutines::coroutine_handle<> next = finished.promise().continuation;
+                    return next ? next : Coroutines::noop_coroutine();
                 }
                 void await_resume() noexcept {}
             };
@@ -88,7 +89,7 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one's task until it returns.
     bool await_ready() const noexcept { return IsDone(); }
-    std::coroutine_handle<> await_suspend(HandleType outer) noexcept;
+    Coroutines::coroutine_handle<> await_suspend(HandleType outer) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Routine.h"
 

@@ -64,7 +64,18 @@ private:
     std::vector<std::uint32_t> _free;
 };
 
+// Made at compile time where the library's vector can be, so that no dynamic initializer that
+// reaches the table runs before it exists; an older libc++ (the WebAssembly toolchain's) has no
+// constexpr vector, and there the empty table is initialized with the other statics.
+#if defined(__cpp_lib_constexpr_vector)
+#define ENGINE_SLOT_TABLE_CONSTINIT constinit
+#else
+#define ENGINE_SLOT_TABLE_CONSTINIT
+#endif
+
 template <class T>
-constinit SlotTable<T> SlotTable<T>::_instance{};
+ENGINE_SLOT_TABLE_CONSTINIT SlotTable<T> SlotTable<T>::_instance{};
+
+#undef ENGINE_SLOT_TABLE_CONSTINIT
 
 }  // namespace Engine

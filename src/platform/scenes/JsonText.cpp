@@ -1,8 +1,9 @@
 #include "platform/scenes/JsonText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/core/NumberChars.h"
 
 namespace Engine {
 
@@ -115,22 +116,20 @@ void JsonText::Quote(std::string_view text) {
     _text += quoted;
 }
 
-void JsonText::Append(const char* begin, const char* end) {
+void JsonText::Append(std::string_view text) {
     BeforeValue();
-    _text.append(begin, end);
+    _text += text;
 }
 
-// std::to_chars writes the shortest text that reads back as the same value, without an exponent
-// where that is shorter: 720, 0.1, -220.
+// The shortest text that reads back as the same value, without an exponent where that is no
+// longer: 720, 0.1, -220.
 template <class Value>
 void JsonText::Shortest(Value value) {
     if (!std::isfinite(value)) {
         Null();
         return;
     }
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    Append(buffer, written.ptr);
+    Append(ShortestText(value));
 }
 
 void JsonText::Number(double value) {

@@ -34,7 +34,7 @@ private:
     void Open(char bracket);
     void Close(char bracket);
     void Quote(std::string_view text);
-    void Append(const char* begin, const char* end);
+    void Append(std::string_view text);
     // A double or a float, each in its own shortest form; a non-finite one as null.
     template <class Value>
     void Shortest(Value value);

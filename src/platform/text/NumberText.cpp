@@ -5,12 +5,11 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberChars.h"
 
 namespace Engine {
 namespace {
@@ -52,14 +51,6 @@ icu::NumberFormat* FormatFor(std::string_view language, int significantDigits, b
     return cached.format.get();
 }
 
-// The neutral form, for when ICU has no formatter to give.
-std::string NeutralText(double value, int significantDigits) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
-    return std::string(buffer.data(), result.ptr);
-}
-
 }  // namespace
 
 std::string FormatGeneralNumber(double value, int significantDigits, std::string_view language) {
@@ -71,7 +62,7 @@ std::string FormatGeneralNumber(double value, int significantDigits, std::string
     // Decided on the value as it will be rounded, so that 9999999.6 at seven digits, which reads
     // 1E+07, is not written as 10000000.
     const double rounded =
-        magnitude == 0.0 ? 0.0 : std::stod(NeutralText(magnitude, significantDigits));
+        magnitude == 0.0 ? 0.0 : std::stod(GeneralText(magnitude, significantDigits));
     const bool scientific =
         !std::isfinite(value)
             ? false
@@ -80,7 +71,7 @@ std::string FormatGeneralNumber(double value, int significantDigits, std::string
     if (format == nullptr) {
         Log::Error("FormatGeneralNumber: ICU has no number format for \"" + std::string(language) +
                    "\"; the number is written in the neutral form");
-        return NeutralText(value, significantDigits);
+        return GeneralText(value, significantDigits);
     }
     icu::UnicodeString text;
     format->format(value, text);
