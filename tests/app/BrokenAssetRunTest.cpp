@@ -204,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"id\": \"FightResult\"", "\"id\": \"Game\"", 1,
                     "boxing: scenes/main.json: Windows: WindowsManager.windows[2]: the window id "
                     "Game is given twice, by scenes/game_window.json: GameWindow and by "
-                    "scenes/fight_result_window.json: FightResultWindow\n"}),
+                    "scenes/fight_result_window.json: FightResultWindow\n"
+                    "boxing: scenes/game_window.json: GameWindow: GameWindow opens the window "
+                    "FightResult, and the WindowsManager on scenes/main.json: Windows has no "
+                    "template with that id\n"}),
     [](const ::testing::TestParamInfo<BrokenScene>& row) { return std::string(row.param.name); });
 
 TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
@@ -260,6 +263,13 @@ TEST_P(MissingPartnerTest, StopsTheStartNamingTheComponentAndWhatIsMissing) {
 }
 
 constexpr const char* FightController = "\"controller\": \"animators/fight_controller.json\"";
+// The window manager's entries in scene 0; the last one is left out with the comma before it.
+constexpr const char* GameWindowEntry =
+    "{\n              \"file\": \"scenes/game_window.json\"\n            },";
+constexpr const char* ResultWindowEntry =
+    "{\n              \"file\": \"scenes/fight_result_window.json\"\n            },";
+constexpr const char* SettingsWindowEntry =
+    ",\n            {\n              \"file\": \"scenes/settings_window.json\"\n            }";
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, MissingPartnerTest,
@@ -304,10 +314,61 @@ INSTANTIATE_TEST_SUITE_P(
             BrokenScene{"SettingsToggleLeftOut", "scenes/settings_window.json",
                         "\"soundToggle\": \"Panel/SoundToggle\"", "\"soundToggle\": null", 1,
                         "boxing: scenes/settings_window.json: SettingsWindow: "
-                        "SettingsWindow.soundToggle: not set\n"}),
+                        "SettingsWindow.soundToggle: not set\n"},
+            BrokenScene{"ResultWindowLeftOut", "scenes/main.json", ResultWindowEntry, "", 1,
+                        "boxing: scenes/game_window.json: GameWindow: GameWindow opens the window "
+                        "FightResult, and the WindowsManager on scenes/main.json: Windows has no "
+                        "template with that id\n"},
+            BrokenScene{"SettingsWindowLeftOut", "scenes/main.json", SettingsWindowEntry, "", 1,
+                        "boxing: scenes/game_window.json: GameWindow: GameWindow opens the window "
+                        "Settings, and the WindowsManager on scenes/main.json: Windows has no "
+                        "template with that id\n"},
+            BrokenScene{"FightScreenLeftOut", "scenes/main.json", GameWindowEntry, "", 1,
+                        "boxing: scenes/main.json: ApplicationController: ApplicationController "
+                        "opens the window Game, and the WindowsManager on scenes/main.json: "
+                        "Windows has no template with that id\n"
+                        "boxing: scenes/license_window.json: LicenseWindow: LicenseWindow opens "
+                        "the window Game, and the WindowsManager on scenes/main.json: Windows has "
+                        "no template with that id\n"},
+            BrokenScene{
+                "EventSystemSwitchedOff", "scenes/main.json", "\"name\": \"EventSystem\",",
+                "\"name\": \"EventSystem\", \"active\": false,", 1,
+                "boxing: scenes/license_window.json: LicenseWindow: LicenseWindow needs an "
+                "EventSystem switched on in the scene, and scenes/main.json has none\n"
+                "boxing: scenes/game_window.json: GameWindow: GameWindow needs an "
+                "EventSystem switched on in the scene, and scenes/main.json has none\n"
+                "boxing: scenes/fight_result_window.json: FightResultWindow: "
+                "FightResultWindow needs an EventSystem switched on in the scene, and "
+                "scenes/main.json has none\n"
+                "boxing: scenes/settings_window.json: SettingsWindow: SettingsWindow needs "
+                "an EventSystem switched on in the scene, and scenes/main.json has none\n"}),
         ::testing::Values(RunKind{"Headless", "--headless"},
                           RunKind{"Screenshot", "--screenshot /dev/null"}, RunKind{"Window", ""},
                           RunKind{"DumpScene", "--dump-scene 0"})),
+    [](const ::testing::TestParamInfo<std::tuple<BrokenScene, RunKind>>& row) {
+        return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
+
+// The same for the gallery, scene 1: without the pointer events that turn its pages, its visitor
+// would press `>` for ever.
+constexpr const char* PagerWithoutPointerEvents =
+    "boxing: scenes/gallery.json: Gallery/Pager: PageScrollRect needs an EventSystem switched on "
+    "in the scene, and scenes/gallery.json has none\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Gallery, MissingPartnerTest,
+    ::testing::Combine(
+        ::testing::Values(BrokenScene{"EventSystemSwitchedOff", "scenes/gallery.json",
+                                      "\"type\": \"EventSystem\"",
+                                      "\"type\": \"EventSystem\", \"enabled\": false", 1,
+                                      PagerWithoutPointerEvents},
+                          BrokenScene{"EventSystemObjectSwitchedOff", "scenes/gallery.json",
+                                      "\"name\": \"EventSystem\",",
+                                      "\"name\": \"EventSystem\", \"active\": false,", 1,
+                                      PagerWithoutPointerEvents}),
+        ::testing::Values(RunKind{"Headless", "--gallery --headless"},
+                          RunKind{"Screenshot", "--gallery --screenshot /dev/null"},
+                          RunKind{"Window", "--gallery"})),
     [](const ::testing::TestParamInfo<std::tuple<BrokenScene, RunKind>>& row) {
         return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
     });

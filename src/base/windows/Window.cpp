@@ -20,12 +20,25 @@ void Window::Show(const std::any& /*parameters*/) {}
 
 void Window::Close() {
     onClosed.Raise();
-    if (!windowsManager) {
-        Engine::Log::Warning("Window with id " + std::to_string(id) + " on '" + Name() +
-                             "' has no windows manager to close it");
-        return;
+    if (HasWindowsManager("close it")) {
+        windowsManager->CloseWindow(id);
     }
-    windowsManager->CloseWindow(id);
+}
+
+Engine::Handle<Window> Window::OpenWindow(std::int32_t windowId, const std::any& parameters) {
+    if (!HasWindowsManager("open the window with id " + std::to_string(windowId))) {
+        return {};
+    }
+    return windowsManager->OpenWindow(windowId, parameters);
+}
+
+bool Window::HasWindowsManager(const std::string& what) const {
+    if (windowsManager) {
+        return true;
+    }
+    Engine::Log::Warning("Window with id " + std::to_string(id) + " on '" + Name() +
+                         "' has no windows manager to " + what);
+    return false;
 }
 
 void Window::OnBackButtonPressed() {

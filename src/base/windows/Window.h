@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -64,10 +65,19 @@ protected:
     virtual void OnWindowAwake() {}
     virtual void OnWindowDestroy() {}
 
+    // Opens a further window through the manager above this one, as WindowsManager::OpenWindow
+    // does. A window placed in a scene by itself, not opened from a manager's template, has no
+    // manager above it: then nothing opens, a warning says so and the handle is empty.
+    Engine::Handle<Window> OpenWindow(std::int32_t windowId, const std::any& parameters = {});
+
     Engine::Handle<Engine::UI::Button> backButton;
     // The nearest manager above the window, found at creation; subclasses open further windows
     // through it.
     Engine::Handle<WindowsManager> windowsManager;
+
+private:
+    // Whether there is a manager to ask; without one, a warning says that `what` is not done.
+    bool HasWindowsManager(const std::string& what) const;
 };
 
 }  // namespace BaseModule::Windows

@@ -1,6 +1,7 @@
 #include "game/scenes/GameComponents.h"
 
 #include "base/BaseComponents.h"
+#include "base/windows/WindowIdCheck.h"
 #include "game/fight/Bear.h"
 #include "game/fight/DebugEnvironmentDoubleClicker.h"
 #include "game/fight/DebugEnvironmentToggle.h"
@@ -31,6 +32,15 @@
 
 namespace {
 
+// What Opener::OpensWindows names is checked at start to be among the window manager's templates.
+template <class Opener>
+void RegisterOpenedWindowsCheck() {
+    Engine::RegisterCheck<Opener>(
+        "opened windows", [](Opener& opener, const Engine::CheckedScene& scene) {
+            return BaseModule::Windows::CheckOpenedWindows(opener, Opener::OpensWindows, scene);
+        });
+}
+
 void RegisterGameComponents() {
     // Hooks first: an animator checks its controller's hook names as it is read.
     FighterIdleSMB::Register();
@@ -50,6 +60,9 @@ void RegisterGameComponents() {
     Engine::RegisterComponent<GameWindow>("GameWindow");
     Engine::RegisterComponent<LicenseWindow>("LicenseWindow");
     Engine::RegisterComponent<SettingsWindow>("SettingsWindow");
+    RegisterOpenedWindowsCheck<ApplicationController>();
+    RegisterOpenedWindowsCheck<GameWindow>();
+    RegisterOpenedWindowsCheck<LicenseWindow>();
     Engine::RegisterComponent<Gallery::GalleryExit>("GalleryExit");
     Engine::RegisterComponent<Gallery::MeshTint>("MeshTint");
     Engine::RegisterComponent<Gallery::PageVisibility>("PageVisibility");

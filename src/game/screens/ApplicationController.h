@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/windows/WindowsManager.h"
+#include "game/screens/WindowType.h"
 #include "platform/core/Component.h"
 
 // Start-up: the frame rate, then the first window: the agreement on the first run, the fight on
@@ -20,6 +22,9 @@ public:
     void Needs(V& v) {
         v.Set("windowsManager", windowsManager);
     }
+
+    // The first window: the fight once the agreement was accepted, else the agreement.
+    static constexpr std::array OpensWindows{ToId(WindowType::Game), ToId(WindowType::License)};
 
     std::int32_t frameRate = 60;
     Engine::Handle<BaseModule::Windows::WindowsManager> windowsManager;

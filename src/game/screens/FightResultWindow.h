@@ -5,7 +5,9 @@
 
 #include "base/windows/Window.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 // The win or loss screen after a fight; each of its buttons starts the next fight in a freshly
 // loaded scene.
@@ -29,6 +31,7 @@ public:
     // Its machine is optional: without one that loads, the result stands still.
     template <class V>
     void Needs(V& v) {
+        v.InScene(Engine::Present<Engine::UI::EventSystem>{});
         v.Set("winContainer", winContainer);
         v.Set("looseContainer", looseContainer);
         v.Set("winContinueButton", winContinueButton);

@@ -189,9 +189,8 @@ void GameWindow::OnDamageTextShown() {
 }
 
 void GameWindow::OnFightFinished() {
-    windowsManager->OpenWindow(
-        ToId(WindowType::FightResult),
-        std::any(FightResultWindow::Parameters{_gameController->IsPlayerWin()}));
+    OpenWindow(ToId(WindowType::FightResult),
+               std::any(FightResultWindow::Parameters{_gameController->IsPlayerWin()}));
 }
 
 // The animation takes a panel out of reach only in the late step of the frame in which its phase
@@ -217,9 +216,10 @@ bool GameWindow::WaitsForChoice() const {
 }
 
 void GameWindow::OnSettingsPressed() {
-    if (!WaitsForChoice() || windowsManager->GetOpennedWindow(ToId(WindowType::Settings))) {
+    if (!WaitsForChoice() ||
+        (windowsManager && windowsManager->GetOpennedWindow(ToId(WindowType::Settings)))) {
         return;
     }
     PlayFightSound(GetWorld(), FightSound::Tap);
-    windowsManager->OpenWindow(ToId(WindowType::Settings));
+    OpenWindow(ToId(WindowType::Settings));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "base/windows/Window.h"
 #include "game/fight/Fighter.h"
 #include "game/fight/GamePhase.h"
+#include "game/screens/WindowType.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Event.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -78,6 +82,7 @@ public:
     template <class V>
     void Needs(V& v) {
         v.InScene(_gameController);
+        v.InScene(Engine::Present<Engine::UI::EventSystem>{});
         v.Playing(nullptr, GetComponent<Engine::Animator>());
         v.Set("roundNumberAnnouce", roundNumberAnnouce);
         v.Set("roundNumberStatic", roundNumberStatic);
@@ -90,6 +95,10 @@ public:
         v.Set("damageText", damageText);
         v.Set("damageTextTransform", damageTextTransform);
     }
+
+    // The windows it opens: the result when the fight is over, the settings from the gear.
+    static constexpr std::array OpensWindows{ToId(WindowType::FightResult),
+                                             ToId(WindowType::Settings)};
 
     static constexpr std::int32_t HealthBarUpdateSpeed = 75;
 

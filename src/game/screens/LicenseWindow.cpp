@@ -38,5 +38,5 @@ void LicenseWindow::LicenseToggleOnChanged(bool value) {
 
 void LicenseWindow::PlayButtonOnClick() {
     BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
-    windowsManager->OpenWindow(ToId(WindowType::Game));
+    OpenWindow(ToId(WindowType::Game));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "base/tools/ui/UIClickHandler.h"
 #include "base/windows/Window.h"
 #include "game/screens/AttentionPulse.h"
+#include "game/screens/WindowType.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 
 // The user agreement, accepted once: a link to the agreement page, a consent toggle, and a play
@@ -26,10 +30,14 @@ public:
 
     template <class V>
     void Needs(V& v) {
+        v.InScene(Engine::Present<Engine::UI::EventSystem>{});
         v.Set("playButton", playButton);
         v.Set("licenseToggle", licenseToggle);
         v.Set("showLicenseAgreement", showLicenseAgreement);
     }
+
+    // The window its play button opens.
+    static constexpr std::array OpensWindows{ToId(WindowType::Game)};
 
     // Set by the build (BOXING_AGREEMENT_URL), so that the address is not buried in the code.
     static const std::string_view AgreementUrl;

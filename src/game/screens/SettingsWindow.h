@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/windows/Window.h"
+#include "platform/core/SceneNeeds.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 
 // The player's settings, a pop-up over the fight: sound and vibration on or off, each kept in the
@@ -15,6 +17,7 @@ public:
     }
     template <class V>
     void Needs(V& v) {
+        v.InScene(Engine::Present<Engine::UI::EventSystem>{});
         v.Set("soundToggle", soundToggle);
         v.Set("vibroToggle", vibroToggle);
     }

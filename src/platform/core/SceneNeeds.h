@@ -18,6 +18,9 @@ namespace Engine {
 //     template <class V>
 //     void Needs(V& v) {
 //         v.InScene(_gameController);        // the first GameController of the loaded scenes
+//         v.InScene(Engine::Present<Engine::UI::EventSystem>{});
+//                                            // one switched on somewhere in the scene, kept by
+//                                            // nobody: a partner that works by itself
 //         v.InParents(_gameController);      // on this object or the nearest parent with one
 //         v.Below("fighterEnemyContainer", fighterEnemyContainer, _fighterEnemy);
 //                                            // on or below the object a field names
@@ -34,6 +37,11 @@ namespace Engine {
 // step; a record declares the same member template, with Set and Playing only.
 struct NeedFinder;
 
+// A partner needed in the scene but not kept: the EventSystem that brings a window's controls
+// their pointer events works by itself, and works only while it is switched on.
+template <class T>
+struct Present {};
+
 template <class T>
 concept DeclaresNeeds = requires(T& component) {
     &T::template Needs<struct NeedFinder>;
@@ -48,6 +56,8 @@ struct NeedFinder {
     void InScene(Handle<T>& found) {
         found = component.GetWorld().FindAnyComponent<T>();
     }
+    template <class T>
+    void InScene(Present<T> /*partner*/) {}
     template <class T>
     void InParents(Handle<T>& found) {
         found = component.GetComponentInParent<T>();

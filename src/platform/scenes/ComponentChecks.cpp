@@ -37,20 +37,24 @@ void CheckUnder(const SceneObject& object, const CheckedScene& scene,
     }
 }
 
-// Whether the object or one of its children switched on, depth first, has a component that
-// `accept` takes; the object's own flag is its caller's to judge.
-bool Holds(const SceneObject& object, const std::function<bool(const Component&)>& accept) {
+// The first component that `accept` takes on the object or one of its children switched on, depth
+// first; the object's own flag is its caller's to judge.
+Component* FirstUnder(const SceneObject& object,
+                      const std::function<bool(const Component&)>& accept) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         if (accept(object.ComponentAt(i))) {
-            return true;
+            return &object.ComponentAt(i);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (object.ChildAt(i).ActiveSelf() && Holds(object.ChildAt(i), accept)) {
-            return true;
+        if (!object.ChildAt(i).ActiveSelf()) {
+            continue;
+        }
+        if (Component* found = FirstUnder(object.ChildAt(i), accept)) {
+            return found;
         }
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -79,18 +83,22 @@ std::string CheckedScene::PathOf(const SceneObject& object) const {
 }
 
 bool CheckedScene::SceneHolds(const std::function<bool(const Component&)>& accept) const {
+    return SceneFirst(accept) != nullptr;
+}
+
+Component* CheckedScene::SceneFirst(const std::function<bool(const Component&)>& accept) const {
     // The holder and the templates' roots are kept switched off, as templates are; what they
     // hold stands for a scene's roots.
     if (_holder != nullptr) {
-        return Holds(*_holder, accept);
+        return FirstUnder(*_holder, accept);
     }
     const Scene& templates = _world.Templates();
     for (std::size_t i = 0; i < templates.RootCount(); ++i) {
-        if (Holds(templates.RootAt(i), accept)) {
-            return true;
+        if (Component* found = FirstUnder(templates.RootAt(i), accept)) {
+            return found;
         }
     }
-    return false;
+    return nullptr;
 }
 
 std::vector<std::string> CheckComponents(const CheckedScene& scene) {

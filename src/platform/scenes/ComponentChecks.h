@@ -36,6 +36,8 @@ public:
     // of the live scene (World::FindAnyComponent) passes over objects switched off, and so does
     // this. Without a holder, every template is taken for the scene.
     bool SceneHolds(const std::function<bool(const Component&)>& accept) const;
+    // The component SceneHolds finds first, or null.
+    Component* SceneFirst(const std::function<bool(const Component&)>& accept) const;
 
 private:
     World& _world;

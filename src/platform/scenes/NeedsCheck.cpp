@@ -1,5 +1,6 @@
 #include "platform/scenes/NeedsCheck.h"
 
+#include <string_view>
 #include <typeindex>
 #include <utility>
 
@@ -20,9 +21,15 @@ std::string NeedChecker::TypeName() const {
     return NameOf(typeid(_component));
 }
 
-void NeedChecker::MissingInScene(const std::type_info& type) {
+std::string NeedChecker::WithArticle(const std::string& name) {
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
+void NeedChecker::MissingInScene(const std::type_info& type, const char* state) {
     const std::string scene = _scene.SceneFile();
-    Fail(TypeName() + " needs a " + NameOf(type) + " in the scene, and " +
+    Fail(TypeName() + " needs " + WithArticle(NameOf(type)) + " " + state + "in the scene, and " +
          (scene.empty() ? std::string("there is none") : scene + " has none"));
 }
 

@@ -28,9 +28,18 @@ public:
         }
     }
     template <class T>
+    void InScene(Present<T> /*partner*/) {
+        if (!_scene.SceneHolds([](const Component& c) {
+                return dynamic_cast<const T*>(&c) != nullptr && c.Enabled();
+            })) {
+            MissingInScene(typeid(T), "switched on ");
+        }
+    }
+    template <class T>
     void InParents(Handle<T>& /*found*/) {
         if (!_component.GetComponentInParent<T>()) {
-            Fail(TypeName() + " needs a " + NameOf(typeid(T)) + " on its object or above it");
+            Fail(TypeName() + " needs " + WithArticle(NameOf(typeid(T))) +
+                 " on its object or above it");
         }
     }
     template <class T>
@@ -71,7 +80,10 @@ private:
     // that is not registered.
     static std::string NameOf(const std::type_info& type);
     std::string TypeName() const;
-    void MissingInScene(const std::type_info& type);
+    // "an EventSystem", "a GameController".
+    static std::string WithArticle(const std::string& name);
+    // `state`: what the partner must be besides there ("switched on "), or "".
+    void MissingInScene(const std::type_info& type, const char* state = "");
     // "<file>: <path>: <problem>".
     void Fail(const std::string& problem);
     // "<file>: <path>: <Type>.<records>.<field>: <problem>".

@@ -708,3 +708,76 @@ TEST_F(ScreensTest, TheScriptedPlayersLastMoveRepeats) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of a window's template made outside the manager, as a window placed in a scene by itself
+// is: whatever it would open is not opened, a warning says so, and the game goes on.
+struct UnmanagedWindowCase {
+    const char* name;
+    WindowType window;
+    // Whether the agreement was accepted in an earlier run, so that the fight screen comes first.
+    bool accepted;
+    // The control pressed on the copy, once it is there.
+    void (*press)(BaseModule::Windows::Window& copy);
+    WindowType wouldOpen;
+};
+
+class UnmanagedWindowTest : public ScreensTest,
+                            public ::testing::WithParamInterface<UnmanagedWindowCase> {};
+
+TEST_P(UnmanagedWindowTest, OpensNothingAndSaysSo) {
+    const UnmanagedWindowCase& unmanaged = GetParam();
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(unmanaged.accepted);
+    StartGame();
+    // The fight screen's controls answer only while the player chooses a zone.
+    ASSERT_TRUE(RunUntil([&] {
+        return !unmanaged.accepted || Controller().ActivePhase() == GamePhase::ChooseAttack;
+    }));
+    const Engine::Handle<BaseModule::Windows::WindowsManager> manager =
+        BaseModule::Windows::WindowsManager::Instance();
+    const Engine::SceneObject* windowTemplate = nullptr;
+    for (const Engine::Handle<Engine::SceneObject>& entry : manager->windows) {
+        if (entry->GetComponent<BaseModule::Windows::Window>()->id == ToId(unmanaged.window)) {
+            windowTemplate = entry.Get();
+        }
+    }
+    ASSERT_NE(windowTemplate, nullptr);
+    const std::vector<std::int32_t> open = manager->OpenWindowIds();
+
+    Engine::SceneObject& copy = world->Instantiate(*windowTemplate, nullptr);
+    BaseModule::Windows::Window& window = *copy.GetComponent<BaseModule::Windows::Window>();
+    Engine::LogCapture log;
+    unmanaged.press(window);
+    world->Step(Frame);
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
+                             "Window with id " + std::to_string(ToId(unmanaged.window)) + " on '" +
+                                 copy.Name() +
+                                 "' has no windows manager to open the window with id " +
+                                 std::to_string(ToId(unmanaged.wouldOpen))));
+    EXPECT_EQ(manager->OpenWindowIds(), open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, UnmanagedWindowTest,
+    ::testing::Values(UnmanagedWindowCase{"AgreementPlay", WindowType::License, false,
+                                          [](BaseModule::Windows::Window& copy) {
+                                              auto& license = static_cast<LicenseWindow&>(copy);
+                                              license.licenseToggle->SetIsOn(true);
+                                              license.playButton->Press();
+                                          },
+                                          WindowType::Game},
+                      UnmanagedWindowCase{"FightScreenGear", WindowType::Game, true,
+                                          [](BaseModule::Windows::Window& copy) {
+                                              // The copy's controls come up out of reach until its
+                                              // first phase.
+                                              auto& gear =
+                                                  *static_cast<GameWindow&>(copy).settingsButton;
+                                              gear.SetInteractable(true);
+                                              gear.Press();
+                                          },
+                                          WindowType::Settings}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/device/WriteSignals.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/ScopedVariable.h"
 #include "platform/prefs/TemporaryFolder.h"
@@ -99,6 +103,62 @@ TEST_F(DeviceIdentifierTest, AnIdentifierThatCannotBeKeptStillServesWithAWarning
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
         EXPECT_NE(log.Lines()[0].text.find("will change at the next start"), std::string::npos);
     }
+}
+
+// A child process whose files may not grow past a few bytes, as a full quota or a wrapper's limit
+// leaves a writer: the identifier still serves, the failure is said, and nothing half written or
+// temporary is left in the data directory.
+TEST_F(DeviceIdentifierTest, AFileSizeLimitLeavesNoPartOfTheKeptIdentifier) {
+    const DeviceIdentifierSources sources = Sources({});
+    std::filesystem::create_directories(sources.dataDirectory);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        const rlimit limit{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TurnWriteSignalsIntoErrors();
+        std::string said;
+        {
+            LogCapture log;
+            said = MakeDeviceIdentifier(sources) + "\n";
+            for (const LogLine& line : log.Lines()) {
+                said += line.text + "\n";
+            }
+        }
+        // A pipe is no file: the limit does not cut what the parent is told.
+        const bool told =
+            ::write(report[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(told ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    const std::size_t end = said.find('\n');
+    ASSERT_NE(end, std::string::npos) << said;
+    EXPECT_TRUE(IsIdentifier(said.substr(0, end))) << said;
+    const std::string warnings = said.substr(end + 1);
+    EXPECT_NE(warnings.find("Can't write the device identifier to " +
+                            (sources.dataDirectory / "device-id").string()),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("it will change at the next start"), std::string::npos) << warnings;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(sources.dataDirectory)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
 }
 
 TEST_F(DeviceIdentifierTest, TheMadeUpIdentifierIsPrivateAndFollowsNothingPlanted) {

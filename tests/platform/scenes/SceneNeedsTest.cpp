@@ -13,6 +13,8 @@
 // Outside any namespace, so that errors name them as game components are named.
 class SoughtPartner : public Engine::ComponentOf<SoughtPartner> {};
 class SoughtCompanion : public Engine::ComponentOf<SoughtCompanion> {};
+// Works by itself while it is switched on; nobody keeps it.
+class AmbientCrowd : public Engine::ComponentOf<AmbientCrowd> {};
 
 // Takes every kind of need from its scene.
 class NeedingSeeker : public Engine::ComponentOf<NeedingSeeker> {
@@ -39,6 +41,7 @@ public:
     template <class V>
     void Needs(V& v) {
         v.InScene(companion);
+        v.InScene(Engine::Present<AmbientCrowd>{});
         v.InParents(above);
         v.Below("container", container, below);
         v.Set("label", label);
@@ -63,10 +66,11 @@ constexpr std::string_view Machine = R"({
   "layers": [{"defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true}]}]
 })";
 
-// A scene where every need is met: "Ring" holds the companion, "Fight" the partner above the
-// seeker and the box with a partner below it.
+// A scene where every need is met: "Ring" holds the companion, "Stands" the crowd, "Fight" the
+// partner above the seeker and the box with a partner below it.
 struct Scene {
     SceneObject* ring = nullptr;
+    SceneObject* stands = nullptr;
     SceneObject* fight = nullptr;
     SceneObject* inner = nullptr;
     NeedingSeeker* seeker = nullptr;
@@ -77,6 +81,8 @@ Scene Build(World& world, SceneObject& root) {
     Scene scene;
     scene.ring = &world.CreateObject("Ring", &root);
     scene.ring->AddComponent<SoughtCompanion>();
+    scene.stands = &world.CreateObject("Stands", &root);
+    scene.stands->AddComponent<AmbientCrowd>();
     scene.fight = &world.CreateObject("Fight", &root);
     scene.fight->AddComponent<SoughtPartner>();
     SceneObject& box = world.CreateObject("Box", scene.fight);
@@ -120,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](World&, Scene& s) { s.ring->SetActive(false); },
                     {"scenes/test.json: Fight/Seeker: NeedingSeeker needs a SoughtCompanion in "
                      "the scene, and scenes/test.json has none"}},
+        MissingNeed{
+            "CrowdSwitchedOff",
+            [](World&, Scene& s) { s.stands->GetComponent<AmbientCrowd>()->SetEnabled(false); },
+            {"scenes/test.json: Fight/Seeker: NeedingSeeker needs an AmbientCrowd "
+             "switched on in the scene, and scenes/test.json has none"}},
+        MissingNeed{"CrowdOnlyOnAnObjectSwitchedOff",
+                    [](World&, Scene& s) { s.stands->SetActive(false); },
+                    {"scenes/test.json: Fight/Seeker: NeedingSeeker needs an AmbientCrowd "
+                     "switched on in the scene, and scenes/test.json has none"}},
         MissingNeed{
             "NoPartnerAbove",
             [](World& w, Scene& s) { w.DestroyImmediate(*s.fight->GetComponent<SoughtPartner>()); },

@@ -6,8 +6,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneNeeds.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -37,6 +39,12 @@ public:
         v.Field("paginationContainer", paginationContainer);
         v.Field("paginationPrefab", paginationPrefab);
         v.Field("swipeDurationTrashHold", swipeDurationTrashHold);
+    }
+
+    // Its buttons and its drags come as pointer events: without them it never turns a page.
+    template <class V>
+    void Needs(V& v) {
+        v.InScene(Engine::Present<Engine::UI::EventSystem>{});
     }
 
     // Each of these may be absent; the related feature is then absent too.
