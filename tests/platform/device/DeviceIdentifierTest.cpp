@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/WriteSignals.h"
@@ -150,7 +151,7 @@ TEST_F(DeviceIdentifierTest, AFileSizeLimitLeavesNoPartOfTheKeptIdentifier) {
     EXPECT_TRUE(IsIdentifier(said.substr(0, end))) << said;
     const std::string warnings = said.substr(end + 1);
     EXPECT_NE(warnings.find("Can't write the device identifier to " +
-                            (sources.dataDirectory / "device-id").string()),
+                            Engine::QuotedPath(sources.dataDirectory / "device-id")),
               std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("it will change at the next start"), std::string::npos) << warnings;
