@@ -1,5 +1,7 @@
 #include "app/HostOptions.h"
 
+#include "app/BuildId.h"
+
 #include "base/localization/SystemLanguage.h"
 #include "platform/core/QuotedText.h"
 
@@ -100,6 +102,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--gallery") {
@@ -254,7 +258,12 @@ std::string Usage() {
            "                      scripted player, each frame with its recorded duration, in a\n"
            "                      window, --headless or --screenshot run; the run ends with the\n"
            "                      recording (a window then takes the person's input again)\n"
+           "  --version           print the build's id and exit\n"
            "  --help              this text\n";
+}
+
+std::string_view BuildId() {
+    return BuildSettings::BuildId;
 }
 
 }  // namespace Host

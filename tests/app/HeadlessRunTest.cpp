@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildId.h"
 #include "app/InputReplay.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "statistics/Statistic.h"
@@ -190,6 +191,14 @@ TEST_F(HeadlessRunTest, BadArgumentsAndHelp) {
     EXPECT_EQ(help.exitCode, 0);
     ASSERT_FALSE(help.lines.empty());
     EXPECT_TRUE(Has(help.lines.front(), "usage: boxing"));
+}
+
+TEST_F(HeadlessRunTest, VersionPrintsTheBuildIdAlone) {
+    const RunResult version = Boxing("--version");
+    EXPECT_EQ(version.exitCode, 0) << version.stderrText;
+    EXPECT_EQ(version.lines,
+              std::vector<std::string>{"boxing " + std::string(Host::BuildSettings::BuildId)});
+    EXPECT_EQ(version.stderrText, "");
 }
 
 // What a person did, played back: a run recorded with --record and replayed with --replay (in
