@@ -166,7 +166,8 @@ def main(arguments):
     parser.add_argument("folder", metavar="DIR")
     parser.add_argument("--cert", help="certificate (PEM) for https")
     parser.add_argument("--key", help="the certificate's private key (PEM)")
-    options = parser.parse_args(arguments)
+    # PORT, the options and DIR in any order, as the usage line shows them.
+    options = parser.parse_intermixed_args(arguments)
     try:
         address, port = parse_listen(options.listen)
     except ValueError as error:
