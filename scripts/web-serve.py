@@ -38,6 +38,16 @@ TYPES = {
 COMPRESSED = {".html", ".js", ".css", ".wasm", ".data", ".webmanifest", ".json", ".svg", ".txt"}
 
 
+_said = threading.Lock()
+
+
+def say(line):
+    # Whole lines from every request's thread, never two run together.
+    with _said:
+        sys.stderr.write(line + "\n")
+        sys.stderr.flush()
+
+
 class Body:
     """A file's bytes as sent, plain and gzipped, read again when the file changes."""
 
@@ -73,7 +83,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def note(self, status, sent):
-        print(f"web-serve: {self.command} {self.path} {status} {sent}", file=sys.stderr, flush=True)
+        say(f"web-serve: {self.command} {self.path} {status} {sent}")
 
     def file_for(self):
         # Resolved anew for each request, so that swapping the folder (a link) swaps what is served.
@@ -146,7 +156,7 @@ class Server(http.server.ThreadingHTTPServer):
     def handle_error(self, request, client_address):
         # A client that went away or failed the TLS handshake: one line, the server goes on.
         error = sys.exc_info()[1]
-        print(f"web-serve: {client_address[0]}: {error}", file=sys.stderr, flush=True)
+        say(f"web-serve: {client_address[0]}: {error}")
 
 
 def parse_listen(text):

@@ -211,7 +211,9 @@
         loading.hidden = true;
         canvas.focus();
       },
-      // The game has ended (a page cannot close itself): offer to play again.
+      // The game has ended (a page cannot close itself): offer to play again. emscripten calls this
+      // when the program ends with emscripten_force_exit(status), or with exit() when it was built
+      // with EXIT_RUNTIME.
       onExit(status) {
         showNotice("ended", "Boxing", status === 0 ? "The game has ended." : `The game stopped (${status}).`,
           "Tap to play again", () => location.reload());

@@ -110,8 +110,10 @@ function buildFile(request) {
   const url = new URL(request.url);
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return undefined;
-  if (request.mode === "navigate") return byPath.get("index.html");
-  return byPath.get(url.pathname.slice(scope.pathname.length));
+  const path = url.pathname.slice(scope.pathname.length);
+  // The page under any query (?trace=1), by its start address or its name.
+  if (request.mode === "navigate" && path === "") return byPath.get("index.html");
+  return byPath.get(path);
 }
 
 self.addEventListener("fetch", (event) => {

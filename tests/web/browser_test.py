@@ -13,15 +13,12 @@ whose new build is refused, and browsers without tail calls or WebGL 2. Each che
 any failure makes the exit status 1."""
 
 import argparse
-import hashlib
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import traceback
 
@@ -30,6 +27,7 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
 import png  # noqa: E402
+from served import Served, worker_files  # noqa: E402
 
 PHONE = (390, 844, 3)
 CLEAR_COLOUR = (51, 102, 204)  # the stand-in's glClearColor(0.2, 0.4, 0.8)
@@ -56,61 +54,21 @@ def build_standin(emxx, build_id, folder):
                     "-sMAX_WEBGL_VERSION=2", os.path.join(HERE, "standin.cpp"),
                     "-o", os.path.join(folder, "boxing.js")],
                    check=True, env=environment)
-    subprocess.run([sys.executable, os.path.join(SOURCE, "scripts", "web-page.py"),
-                    "--build-id", build_id, "--out", folder], check=True, stdout=subprocess.DEVNULL)
+    write_page(build_id, folder)
     return folder
 
 
-def listed_files(folder):
-    """The files the folder's worker caches, as its sw.js lists them."""
-    with open(os.path.join(folder, "sw.js")) as worker:
-        text = worker.read()
-    return json.loads(re.search(r"const FILES = (\[.*?\]);", text, re.S).group(1))
-
-
-class Server:
-    """scripts/web-serve.py on the loopback, with what it sent, request by request."""
-
-    def __init__(self, folder, port=0):
-        self._process = subprocess.Popen(
-            [sys.executable, os.path.join(SOURCE, "scripts", "web-serve.py"), f"127.0.0.1:{port}", folder],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        first = self._process.stdout.readline()
-        found = re.search(r"at (http://127\.0\.0\.1:(\d+)/)", first)
-        if not found:
-            raise Failure(f"web-serve.py did not start: {first!r} {self._process.stderr.read()}")
-        self.url = found.group(1)
-        self.port = int(found.group(2))
-        self._requests = []
-        self._lock = threading.Lock()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self._process.stderr:
-            found = re.match(r"web-serve: (\w+) (\S+) (\d+) (\d+)", line)
-            if found:
-                method, path, status, sent = found.groups()
-                with self._lock:
-                    self._requests.append((method, path.split("?")[0], int(status), int(sent)))
-
-    def mark(self):
-        with self._lock:
-            return len(self._requests)
-
-    def requests(self, since=0):
-        with self._lock:
-            return list(self._requests[since:])
-
-    def stop(self):
-        self._process.terminate()
-        self._process.wait(timeout=10)
+def write_page(build_id, folder):
+    subprocess.run([sys.executable, os.path.join(SOURCE, "scripts", "web-page.py"),
+                    "--build-id", build_id, "--out", folder], check=True, stdout=subprocess.DEVNULL)
 
 
 def downloads(requests):
     """path -> the number of times its body was sent (200), for the requests given."""
     counted = {}
-    for _, path, status, _ in requests:
-        if status == 200:
+    for method, path, status, _ in (request for request in requests if isinstance(request, tuple)):
+        path = path.split("?")[0]
+        if method == "GET" and status == 200:
             name = path.lstrip("/") or "index.html"
             counted[name] = counted.get(name, 0) + 1
     return counted
@@ -185,15 +143,19 @@ class Run:
         os.makedirs(self.work)
         folder_a = build_standin(self.options.emxx, "A", os.path.join(self.work, "build-a"))
         folder_b = build_standin(self.options.emxx, "B", os.path.join(self.work, "build-b"))
-        # What a server half way through a deploy holds: build C's worker and page, B's program.
-        folder_c = build_standin(self.options.emxx, "C", os.path.join(self.work, "build-c"))
+        # What a server half way through a deploy holds: build C's page and worker, and the old
+        # build A's WebAssembly still in place of C's.
+        folder_c = os.path.join(self.work, "build-c")
+        os.makedirs(folder_c)
         for name in ("boxing.js", "boxing.wasm"):
             shutil.copy(os.path.join(folder_b, name), os.path.join(folder_c, name))
+        write_page("C", folder_c)
+        shutil.copy(os.path.join(folder_a, "boxing.wasm"), os.path.join(folder_c, "boxing.wasm"))
         self.figures["stand-in build s"] = round(time.monotonic() - began, 1)
         # The server serves this link; pointing it elsewhere swaps the build it serves.
         self.site = os.path.join(self.work, "site")
         self.serve(folder_a)
-        self.server = Server(self.site)
+        self.server = Served(self.site)
         # Its own output, for when a check fails for reasons of the browser's.
         self.browser_log = open(os.path.join(self.work, "chromium.log"), "wb")
         self.browser = cdp.Chromium(self.options.chromium, os.path.join(self.work, "profile"),
@@ -251,7 +213,7 @@ class Run:
         expect(not [line for line in tab.lines() if "argument" in line], "arguments without ?trace=1")
         tab.wait_for_line(r"offline copy of build A ready", shown)
         tab.wait_for("navigator.serviceWorker.controller !== null")
-        listed = [file["path"] for file in listed_files(folder_a)]
+        listed = [file["path"] for file in worker_files(folder_a)]
         once = ["sw.js", *listed]
         # The server writes its line after the body, which the page may have used already.
         deadline = time.monotonic() + 5
@@ -264,8 +226,8 @@ class Run:
         twice = {path: n for path, n in counted.items() if n > 1}
         expect(not twice, f"downloaded more than once: {twice}")
         missing = [path for path in once if path not in counted]
-        expect(not missing, f"never downloaded: {missing}")
-        self.figures["first visit: bytes sent by the server"] = sum(sent for *_, sent in requests)
+        expect(not missing, f"never downloaded: {missing}; the server's log: {requests}")
+        self.figures["first visit: bytes sent by the server"] = sum(request[3] for request in requests if isinstance(request, tuple))
         self.figures["first visit: requests"] = len(requests)
         expect(caches_held(tab) == ["boxing-A"], f"caches: {caches_held(tab)}")
 
@@ -352,7 +314,7 @@ class Run:
     def new_build(self, folder_b):
         tab = self.tab
         self.serve(folder_b)
-        self.server = Server(self.site, self.server.port)
+        self.server = Served(self.site, self.server.port)
         since = self.server.mark()
         shown = tab.mark()
         tab.reload()
@@ -360,7 +322,7 @@ class Run:
         started(tab, shown, "B")
         expect(page_state(tab)["build"] == "B", f"the page is {page_state(tab)}")
         tab.wait_for("caches.keys().then((names) => names.join() === 'boxing-B')", timeout=10)
-        files = listed_files(folder_b)
+        files = worker_files(folder_b)
         served = served_digests(tab, [file["path"] for file in files])
         stale = [file["path"] for file, digest in zip(files, served) if digest != file["sha256"]]
         expect(not stale, f"not build B's: {stale}")
@@ -373,7 +335,7 @@ class Run:
         shown = tab.mark()
         tab.reload()
         started(tab, shown, "B")
-        tab.wait_for_line(r"offline copy of build C failed: boxing\.(js|wasm): not the file of build C",
+        tab.wait_for_line(r"offline copy of build C failed: boxing\.wasm: not the file of build C",
                           shown, timeout=15)
         expect(page_state(tab)["build"] == "B", f"the page is {page_state(tab)}")
         expect(caches_held(tab) == ["boxing-B"], f"caches: {caches_held(tab)}")

@@ -4,13 +4,10 @@ browser: what the worker is told of each file, the icons, refusals, and what the
 
 import gzip
 import hashlib
-import http.client
 import json
 import math
 import os
-import re
 import shutil
-import ssl
 import subprocess
 import sys
 import tempfile
@@ -20,9 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import png  # noqa: E402
+from served import SERVE, Served, worker_files  # noqa: E402
 
 PAGE = os.path.join(SOURCE, "scripts", "web-page.py")
-SERVE = os.path.join(SOURCE, "scripts", "web-serve.py")
 
 
 def fake_program(folder, data=False):
@@ -38,12 +35,6 @@ def fake_program(folder, data=False):
 def write_page(build_id, folder):
     return subprocess.run([sys.executable, PAGE, "--build-id", build_id, "--out", folder],
                           capture_output=True, text=True)
-
-
-def worker_files(folder):
-    with open(os.path.join(folder, "sw.js")) as worker:
-        text = worker.read()
-    return json.loads(re.search(r"const FILES = (\[.*?\]);", text, re.S).group(1))
 
 
 class WebPageTest(unittest.TestCase):
@@ -125,41 +116,6 @@ class WebPageTest(unittest.TestCase):
             self.assertEqual(png.Image(source.read()).width, 512)
 
 
-class Served:
-    """web-serve.py on a free loopback port for one test."""
-
-    def __init__(self, folder, *extra):
-        self.process = subprocess.Popen([sys.executable, SERVE, "127.0.0.1:0", *extra, folder],
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        line = self.process.stdout.readline()
-        found = re.search(r"at (https?)://127\.0\.0\.1:(\d+)/", line)
-        if not found:
-            self.process.kill()
-            raise AssertionError(f"the server did not start: {line!r} {self.process.stderr.read()}")
-        self.scheme, self.port = found.group(1), int(found.group(2))
-
-    def get(self, path, headers=None, method="GET"):
-        if self.scheme == "https":
-            context = ssl.create_default_context()
-            context.check_hostname = False
-            context.verify_mode = ssl.CERT_NONE
-            connection = http.client.HTTPSConnection("127.0.0.1", self.port, timeout=10, context=context)
-        else:
-            connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=10)
-        connection.request(method, path, headers=headers or {})
-        response = connection.getresponse()
-        body = response.read()
-        connection.close()
-        return response, body
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=10)
-        self.process.stdout.close()
-        self.process.stderr.close()
-
-
 class WebServeTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="boxing-web-serve-")
@@ -223,13 +179,11 @@ class WebServeTest(unittest.TestCase):
         self.assertEqual(response.getheader("Content-Length"), str(len(self.bodies["boxing.js"])))
 
     def test_a_line_per_request_on_stderr(self):
-        self.server.get("/boxing.js")
+        self.server.get("/boxing.js?v=2")
         self.server.get("/nope")
-        self.server.process.terminate()
-        self.server.process.wait(timeout=10)
-        lines = self.server.process.stderr.read().splitlines()
-        self.assertEqual(lines, [f"web-serve: GET /boxing.js 200 {len(self.bodies['boxing.js'])}",
-                                 "web-serve: GET /nope 404 10"])
+        self.server.stop()
+        self.assertEqual(self.server.requests(), [("GET", "/boxing.js?v=2", 200, len(self.bodies["boxing.js"])),
+                                                  ("GET", "/nope", 404, 10)])
 
     def test_https_with_a_certificate_and_its_key(self):
         if not shutil.which("openssl"):
@@ -239,7 +193,7 @@ class WebServeTest(unittest.TestCase):
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                         "/CN=127.0.0.1", "-keyout", key, "-out", certificate],
                        check=True, capture_output=True)
-        secure = Served(self.folder, "--cert", certificate, "--key", key)
+        secure = Served(self.folder, 0, "--cert", certificate, "--key", key)
         self.addCleanup(secure.stop)
         self.assertEqual(secure.scheme, "https")
         response, body = secure.get("/boxing.wasm")
