@@ -213,6 +213,10 @@ class Run:
         expect(not [line for line in tab.lines() if "argument" in line], "arguments without ?trace=1")
         tab.wait_for_line(r"offline copy of build A ready", shown)
         tab.wait_for("navigator.serviceWorker.controller !== null")
+        # The worker's download moved the bar to its end, and the bar made way for the game.
+        bar = tab.evaluate("[document.getElementById('loading-fill').style.width, "
+                           "document.getElementById('loading').hidden]")
+        expect(bar == ["100%", True], f"the loading bar at the game's start: {bar}")
         listed = [file["path"] for file in worker_files(folder_a)]
         once = ["sw.js", *listed]
         # The server writes its line after the body, which the page may have used already.
