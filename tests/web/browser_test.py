@@ -164,8 +164,11 @@ class Run:
             self.tab = self.browser.open_tab(*PHONE)
             self.scenario(folder_a, folder_b)
         finally:
-            self.browser.close()
-            self.server.stop()
+            try:
+                self.browser.close()
+            finally:
+                self.server.stop()
+                self.browser_log.close()
         self.figures["whole run s"] = round(time.monotonic() - began, 1)
         for name, value in self.figures.items():
             print(f"figure {name}: {value}")

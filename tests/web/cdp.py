@@ -118,8 +118,8 @@ class Chromium:
     def close(self):
         try:
             self.send("Browser.close", timeout=5)
-        except CdpError:
-            pass
+        except (CdpError, OSError):
+            pass  # gone already: a broken pipe
         try:
             self._process.wait(timeout=10)
         except subprocess.TimeoutExpired:
