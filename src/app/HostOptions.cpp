@@ -1,5 +1,7 @@
 #include "app/HostOptions.h"
 
+#include "app/BuildId.h"
+
 #include "base/localization/SystemLanguage.h"
 #include "platform/core/QuotedText.h"
 
@@ -100,6 +102,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--gallery") {
@@ -259,7 +263,12 @@ std::string Usage() {
            "                      recording (a window then takes the person's input again)\n"
            "  --verbose           show every line of the log on stderr, not only the warnings and\n"
            "                      errors (the log file in the data folder keeps them all)\n"
+           "  --version           print the build's id and exit\n"
            "  --help              this text\n";
+}
+
+std::string_view BuildId() {
+    return BuildSettings::BuildId;
 }
 
 }  // namespace Host

@@ -29,6 +29,8 @@ constexpr int LargestScreenSide = 8192;
 
 struct Options {
     bool help = false;
+    // Print the build's id (BuildId()) and exit.
+    bool version = false;
     bool headless = false;
     // Scene 1, the gallery of the base library, in place of the game.
     bool gallery = false;
@@ -67,5 +69,8 @@ std::optional<std::vector<Move>> ParseMoves(std::string_view text);
 // "720x1280": a width and a height, each SmallestScreenSide..LargestScreenSide.
 std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 std::string Usage();
+// The id the build was configured with: the project's version and the source tree's revision,
+// unless the build gave its own. The browser front end names its offline cache by it.
+std::string_view BuildId();
 
 }  // namespace Host

@@ -58,6 +58,10 @@ int Run(int argc, char** argv) {
         std::cout << Host::Usage();
         return EndingWrittenOut(0);
     }
+    if (options.version) {
+        std::cout << "boxing " << Host::BuildId() << "\n";
+        return EndingWrittenOut(0);
+    }
     // A recording that can't be played is refused before anything starts.
     if (options.replay) {
         if (const std::string error = Host::LoadRecording(*options.replay).error; !error.empty()) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildId.h"
 #include "app/InputReplay.h"
 #include "platform/core/QuotedText.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -253,6 +254,14 @@ TEST_F(HeadlessRunTest, ALogFileThatIsALinkIsNotFollowedAndTheGameGoesOn) {
     std::ifstream in(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
               "not ours\n");
+}
+
+TEST_F(HeadlessRunTest, VersionPrintsTheBuildIdAlone) {
+    const RunResult version = Boxing("--version");
+    EXPECT_EQ(version.exitCode, 0) << version.stderrText;
+    EXPECT_EQ(version.lines,
+              std::vector<std::string>{"boxing " + std::string(Host::BuildSettings::BuildId)});
+    EXPECT_EQ(version.stderrText, "");
 }
 
 // What a person did, played back: a run recorded with --record and replayed with --replay (in
