@@ -397,8 +397,7 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
     // Once, naming the scene file and the field that named the machine: the start-up check,
     // which reads the same files, only reports.
-    std::ifstream in(folder / "data" / "boxing.log");
-    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string logged = Logged();
     const std::string line = "scenes/main.json: Bear: Animator.controller: animators/bear.json: ";
     const std::size_t at = logged.find(line);
     ASSERT_NE(at, std::string::npos) << logged;
