@@ -14,10 +14,11 @@
 #include "game/scenes/CoreAssets.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GameComponents.h"
+#include "platform/core/LogLineStream.h"
+#include "platform/core/PlayerLog.h"
 #include "platform/core/WholeRecordStream.h"
 #include "platform/device/StopSignals.h"
 #include "platform/device/WriteSignals.h"
-#include "platform/core/PlayerLog.h"
 #include "platform/prefs/DataDirectory.h"
 
 namespace {
@@ -26,21 +27,21 @@ namespace {
 constexpr std::size_t ErrorsShown = 20;
 
 // True when there is nothing to report.
-bool ReportBroken(const std::vector<std::string>& broken) {
+bool ReportBroken(const std::vector<std::string>& broken, std::ostream& errors) {
     for (std::size_t i = 0; i < broken.size() && i < ErrorsShown; ++i) {
-        std::cerr << "boxing: " << broken[i] << "\n";
+        errors << "boxing: " << broken[i] << "\n";
     }
     if (broken.size() > ErrorsShown) {
-        std::cerr << "boxing: ... and " << broken.size() - ErrorsShown << " more\n";
+        errors << "boxing: ... and " << broken.size() - ErrorsShown << " more\n";
     }
     return broken.empty();
 }
 
 // What went to standard output is the run's result (the usage, a scene's dump): output that did
 // not all arrive, on a full disk or to a reader that went away, fails the run.
-int EndingWrittenOut(int exitCode) {
+int EndingWrittenOut(int exitCode, std::ostream& errors) {
     if (!std::cout.flush()) {
-        std::cerr << "boxing: standard output could not be written in full\n";
+        errors << "boxing: standard output could not be written in full\n";
         return exitCode == 0 ? 1 : exitCode;
     }
     return exitCode;
@@ -56,7 +57,7 @@ int Run(int argc, char** argv) {
     const Host::Options& options = parsed.options;
     if (options.help) {
         std::cout << Host::Usage();
-        return EndingWrittenOut(0);
+        return EndingWrittenOut(0, std::cerr);
     }
     if (options.version) {
         std::cout << "boxing " << Host::BuildId() << "\n";
@@ -72,30 +73,32 @@ int Run(int argc, char** argv) {
     // From here on every log line goes to the player's log file in the data folder.
     const Engine::PlayerLog log(options.dataDirectory.value_or(Engine::DefaultDataDirectory()),
                                 options.verbose);
+    // The host's own error lines are the player's log's too; the terminal shows them as before.
+    Engine::LogLineStream errors(Engine::LogLevel::Error);
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }
     FillComponentRegistry();
     // Without these the first round never starts: the list now beats a game that hangs.
-    if (!ReportBroken(CoreAssets::Check())) {
+    if (!ReportBroken(CoreAssets::Check(), errors)) {
         return 1;
     }
-    if (options.gallery && !ReportBroken(GalleryScene::Check())) {
+    if (options.gallery && !ReportBroken(GalleryScene::Check(), errors)) {
         return 1;
     }
     // The trace's lines reach standard output whole, so that a trace cut short still reads line
     // by line.
     Engine::WholeRecordStream trace(STDOUT_FILENO);
     if (options.dumpScene) {
-        return EndingWrittenOut(Host::DumpScene(*options.dumpScene, std::cout, std::cerr));
+        return EndingWrittenOut(Host::DumpScene(*options.dumpScene, std::cout, errors), errors);
     }
     if (options.screenshot) {
-        return Host::RunScreenshotModule(options, trace, std::cerr);
+        return Host::RunScreenshotModule(options, trace, errors);
     }
     if (!options.headless) {
-        return Host::RunWindowedModule(options, trace, std::cerr);
+        return Host::RunWindowedModule(options, trace, errors);
     }
-    return Host::RunHeadless(options, trace, std::cerr);
+    return Host::RunHeadless(options, trace, errors);
 }
 
 }  // namespace

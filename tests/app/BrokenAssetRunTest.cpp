@@ -40,18 +40,37 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // The exit code; stderr goes to `errors`.
-    int Boxing(const std::string& arguments, std::string& errors) const {
+    // The exit code; stderr goes to `errors`, stdout to `output`.
+    int Boxing(const std::string& arguments, std::string& errors,
+               const std::string& output = "/dev/null") const {
         const fs::path stderrFile = folder / "stderr.txt";
         const std::string command =
             "env -u DISPLAY -u WAYLAND_DISPLAY BOXING_ASSETS='" + (folder / "assets").string() +
             "' " + std::string(BOXING_BINARY_DIR) + "/src/app/boxing --data-dir '" +
-            (folder / "data").string() + "' --reset " + arguments + " >/dev/null 2>'" +
+            (folder / "data").string() + "' --reset " + arguments + " >'" + output + "' 2>'" +
             stderrFile.string() + "'";
         const int status = std::system(command.c_str());
         std::ifstream in(stderrFile);
         errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The player's log file of the run.
+    std::string Logged() const {
+        std::ifstream in(folder / "data" / "boxing.log");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Every line of `errors` is in the player's log as well, in the same order.
+    void ExpectLogged(const std::string& errors) const {
+        const std::string logged = Logged();
+        std::istringstream lines(errors);
+        std::size_t from = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = logged.find(line + "\n", from);
+            ASSERT_NE(at, std::string::npos) << line << " is not in the log:\n" << logged;
+            from = at + line.size();
+        }
     }
 
     fs::path folder;
@@ -79,6 +98,7 @@ TEST_P(BrokenCoreAssetTest, StopsTheStartWithOneLineNamingFileAndField) {
     std::string errors;
     EXPECT_EQ(Boxing(kind.arguments, errors), 1);
     EXPECT_EQ(errors, std::string("boxing: ") + broken.error + "\n");
+    ExpectLogged(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +259,7 @@ TEST_F(BrokenAssetRunTest, TwentyErrorsAreShownAndTheRestCounted) {
             << shown[i];
     }
     EXPECT_EQ(shown.back(), "boxing: ... and " + std::to_string(planted - 20) + " more");
+    ExpectLogged(errors);
 }
 
 // Scene files that read cleanly but take from the scene what a component of it looks for when it
@@ -388,6 +409,7 @@ TEST_P(StalledFlowTest, IsReportedAsAStall) {
                           "of round 1; animators/fight_controller.json is in state"),
               std::string::npos)
         << errors;
+    ExpectLogged(errors);
 }
 
 // The screenshot run goes through the window host's loop, offscreen; 4,000 frames are 67 s.
@@ -397,6 +419,38 @@ INSTANTIATE_TEST_SUITE_P(
                       RunKind{"Screenshot", "--screenshot /dev/null --frames 4000"}),
     [](const ::testing::TestParamInfo<RunKind>& row) { return std::string(row.param.name); });
 
+// What the host itself could not write ends the run with a line on the terminal, and the player's
+// log keeps it too: on a phone there is no terminal to read.
+struct UnwrittenCase {
+    const char* name;
+    const char* arguments;
+    // Where standard output goes.
+    const char* output;
+    const char* error;
+};
+
+class UnwrittenOutputTest : public BrokenAssetRunTest,
+                            public ::testing::WithParamInterface<UnwrittenCase> {};
+
+TEST_P(UnwrittenOutputTest, IsAnErrorOnTheTerminalAndInTheLog) {
+    const UnwrittenCase& c = GetParam();
+    std::string errors;
+    EXPECT_EQ(Boxing(c.arguments, errors, c.output), 1);
+    EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    ExpectLogged(errors);
+    EXPECT_NE(Logged().find(c.error), std::string::npos) << Logged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, UnwrittenOutputTest,
+    ::testing::Values(UnwrittenCase{"Trace", "--headless --trace --fights 1", "/dev/full",
+                                    "boxing: the trace could not be written in full"},
+                      UnwrittenCase{"Screenshot", "--screenshot /dev/full --frames 2", "/dev/null",
+                                    "boxing: can't write the screenshot "},
+                      UnwrittenCase{"SceneDump", "--dump-scene 0", "/dev/full",
+                                    "boxing: standard output could not be written in full"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     Replace("animators/bear.json", "not a machine");
     Replace("animators/result.json", "[]");
@@ -404,8 +458,7 @@ TEST_F(BrokenAssetRunTest, ABrokenOptionalAssetFallsBack) {
     EXPECT_EQ(Boxing("--headless", errors), 0) << errors;
     // Once, naming the scene file and the field that named the machine: the start-up check,
     // which reads the same files, only reports.
-    std::ifstream in(folder / "data" / "boxing.log");
-    const std::string logged{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string logged = Logged();
     const std::string line = "scenes/main.json: Bear: Animator.controller: animators/bear.json: ";
     const std::size_t at = logged.find(line);
     ASSERT_NE(at, std::string::npos) << logged;

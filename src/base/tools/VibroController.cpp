@@ -1,5 +1,7 @@
 #include "base/tools/VibroController.h"
 
+#include <utility>
+
 #include "base/tools/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/native/JavaClass.h"
@@ -7,8 +9,23 @@
 
 namespace BaseModule::Tools {
 
+namespace {
+std::string& PluginClassInUse() {
+    static std::string className = BOXING_VIBRATION_PLUGIN_CLASS;
+    return className;
+}
+}  // namespace
+
 void VibroController::Vibrate(std::int32_t milliseconds) {
-    Vibrate(milliseconds, BOXING_VIBRATION_PLUGIN_CLASS);
+    Vibrate(milliseconds, PluginClassInUse());
+}
+
+void VibroController::UsePluginClass(std::string className) {
+    PluginClassInUse() = std::move(className);
+}
+
+void VibroController::UseBuildsPluginClass() {
+    PluginClassInUse() = BOXING_VIBRATION_PLUGIN_CLASS;
 }
 
 void VibroController::Vibrate(std::int32_t milliseconds, std::string_view className) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace BaseModule::Tools {
@@ -14,9 +15,16 @@ class VibroController {
 public:
     VibroController() = delete;
 
+    // Through the plugin class in use: the build's unless UsePluginClass chose another.
     static void Vibrate(std::int32_t milliseconds);
     // The same through the class `className` (dotted) in place of the build's.
     static void Vibrate(std::int32_t milliseconds, std::string_view className);
+
+    // The class that Vibrate(milliseconds) goes through from now on, for every caller: a stand-in
+    // that records what it is told lets the game's own calls be checked. Empty: no vibration.
+    static void UsePluginClass(std::string className);
+    // Back to the build's class.
+    static void UseBuildsPluginClass();
 };
 
 }  // namespace BaseModule::Tools

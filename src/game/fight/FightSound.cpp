@@ -1,6 +1,7 @@
 #include "game/fight/FightSound.h"
 
 #include "base/tools/SoundSwitch.h"
+#include "game/fight/ControlTaps.h"
 #include "platform/audio/Sounds.h"
 #include "platform/core/World.h"
 
@@ -91,6 +92,7 @@ void DefineFightSounds(Engine::World& world) {
         sounds.Define(std::string(NameOf(sound)), RecipeOf(sound));
     }
     world.Service<BaseModule::Tools::SoundSwitch>();
+    world.Service<ControlTaps>();
 }
 
 void PlayFightSound(Engine::World& world, FightSound sound) {

@@ -30,6 +30,7 @@ inline constexpr std::array AllFightSounds{FightSound::Hit, FightSound::Block, F
 std::string_view NameOf(FightSound sound);
 Engine::Audio::SoundRecipe RecipeOf(FightSound sound);
 
-// Gives the world's sounds the game's effects, and puts them under the player's sound switch.
+// Gives the world's sounds the game's effects, puts them under the player's sound switch, and
+// makes every press of a control tap.
 void DefineFightSounds(Engine::World& world);
 void PlayFightSound(Engine::World& world, FightSound sound);

@@ -1,5 +1,6 @@
 #include "game/scenes/GalleryScene.h"
 
+#include "game/fight/FightSound.h"
 #include "game/scenes/GameComponents.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -18,6 +19,8 @@ std::vector<std::string> Check() {
 }
 
 void Build(Engine::World& world) {
+    // The gallery's controls tap as the game's do.
+    DefineFightSounds(world);
     for (const std::string& error : Read(world)) {
         Engine::Log::Error(error);
     }

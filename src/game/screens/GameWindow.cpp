@@ -198,14 +198,12 @@ void GameWindow::OnFightFinished() {
 // push the flow a phase further. A press counts only while its panel's phase is current.
 void GameWindow::OnAttackChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseAttack) {
-        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerAttack(zone);
     }
 }
 
 void GameWindow::OnBlockChosen(Fighter::PunchZone zone) {
     if (_gameController->ActivePhase() == GamePhase::ChooseBlock) {
-        PlayFightSound(GetWorld(), FightSound::Tap);
         _gameController->SetPlayerBlock(zone);
     }
 }
@@ -220,6 +218,5 @@ void GameWindow::OnSettingsPressed() {
         (windowsManager && windowsManager->GetOpennedWindow(ToId(WindowType::Settings)))) {
         return;
     }
-    PlayFightSound(GetWorld(), FightSound::Tap);
     OpenWindow(ToId(WindowType::Settings));
 }

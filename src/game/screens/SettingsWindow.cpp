@@ -1,7 +1,6 @@
 #include "game/screens/SettingsWindow.h"
 
 #include "base/tools/Storage.h"
-#include "game/fight/FightSound.h"
 
 using BaseModule::Tools::Storage;
 
@@ -23,16 +22,8 @@ void SettingsWindow::OnWindowDestroy() {
 
 void SettingsWindow::OnSoundToggled(bool value) {
     Storage::SetSoundsEnabled(value);
-    // Switched on, the tap is the first sound heard again; switched off, it is already silent.
-    PlayFightSound(GetWorld(), FightSound::Tap);
 }
 
 void SettingsWindow::OnVibroToggled(bool value) {
-    PlayFightSound(GetWorld(), FightSound::Tap);
     Storage::SetVibroEnabled(value);
-}
-
-void SettingsWindow::OnBackButtonPressed() {
-    PlayFightSound(GetWorld(), FightSound::Tap);
-    Window::OnBackButtonPressed();
 }

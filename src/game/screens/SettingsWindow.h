@@ -25,8 +25,6 @@ public:
     Engine::Handle<Engine::UI::Toggle> soundToggle;
     Engine::Handle<Engine::UI::Toggle> vibroToggle;
 
-    void OnBackButtonPressed() override;
-
 protected:
     void OnWindowAwake() override;
     void OnWindowDestroy() override;

@@ -43,7 +43,11 @@ World::~World() {
     _templates.reset();
     _activeScene.reset();
     _keepAlive.reset();
-    _services.clear();
+    // Last made, first gone: a service that took hold of another while it was being made (and
+    // may let go of it when it goes) outlives nothing it holds.
+    while (!_services.empty()) {
+        _services.pop_back();
+    }
 }
 
 void World::RegisterScene(int buildIndex, SceneBuilder builder) {

@@ -38,17 +38,30 @@ void Camera::SetAspect(float aspect) {
     _aspect = aspect;
 }
 
+float Camera::HalfHeightAt(float distance) const {
+    return _orthographic ? _orthographicSize
+                         : std::tan(_fieldOfView * std::numbers::pi_v<float> / 360.0f) * distance;
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
     const Vector2 screen = GetWorld().Service<UI::Screen>().Size();
     // Across the view from -1 to 1, then out to the half extents at that distance.
     const float across = screen.x > 0.0f ? screenPoint.x / screen.x * 2.0f - 1.0f : 0.0f;
     const float up = screen.y > 0.0f ? screenPoint.y / screen.y * 2.0f - 1.0f : 0.0f;
-    const float halfHeight =
-        _orthographic ? _orthographicSize
-                      : std::tan(_fieldOfView * std::numbers::pi_v<float> / 360.0f) * screenPoint.z;
+    const float halfHeight = HalfHeightAt(screenPoint.z);
     const Vector3 view{across * halfHeight * Aspect(), up * halfHeight, screenPoint.z};
     const Transform& transform = GetTransform();
     return transform.Position() + transform.Rotation() * view;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const Transform& transform = GetTransform();
+    const Vector3 view = transform.Rotation().Inverse() * (worldPoint - transform.Position());
+    const Vector2 screen = GetWorld().Service<UI::Screen>().Size();
+    const float halfHeight = HalfHeightAt(view.z);
+    const float across = halfHeight != 0.0f ? view.x / (halfHeight * Aspect()) : 0.0f;
+    const float up = halfHeight != 0.0f ? view.y / halfHeight : 0.0f;
+    return {(across + 1.0f) * 0.5f * screen.x, (up + 1.0f) * 0.5f * screen.y, view.z};
 }
 
 Handle<Camera> Camera::Main(World& world) {

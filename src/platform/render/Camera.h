@@ -56,12 +56,19 @@ public:
     // The world point that the camera sees at `screenPoint`: x and y in screen pixels from the
     // bottom left, z the distance ahead of the camera.
     Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+    // Where the camera sees `worldPoint`: the inverse of ScreenToWorldPoint. A point behind a
+    // perspective camera (z at or below 0) has no place on the screen; its x and y are then
+    // meaningless.
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
 
     // The camera the game looks through: the first enabled one on an active object, in the loaded
     // scene and then among the objects kept across loads. Empty when there is none.
     static Handle<Camera> Main(World& world);
 
 private:
+    // Half the visible height at `distance` ahead of the camera.
+    float HalfHeightAt(float distance) const;
+
     bool _orthographic = false;
     float _orthographicSize = 5.0f;
     float _fieldOfView = 60.0f;

@@ -10,7 +10,15 @@ void Button::Press() {
 }
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (!IsInteractable()) {
+        return;
+    }
+    // What the click does may take the button away with its window.
+    const Handle<Button> self(this);
     Press();
+    if (self) {
+        ReportActivation();
+    }
 }
 
 }  // namespace Engine::UI

@@ -20,7 +20,8 @@ public:
 
     Event<Button> onClick;
 
-    // What a click does: raises onClick if the button is interactable and active.
+    // What a click does: raises onClick if the button is interactable and active. A click also
+    // reports the press to the world's ControlActivations; a call from code does not.
     void Press();
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/ControlActivations.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
@@ -13,6 +14,10 @@ bool Selectable::IsPressed() const {
     }
     const Handle<EventSystem> events = EventSystem::Current(GetWorld());
     return events && events->IsPressing(Owner());
+}
+
+void Selectable::ReportActivation() {
+    GetWorld().Service<ControlActivations>().Report(*this);
 }
 
 void Selectable::OnEnable() {

@@ -39,6 +39,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    // Tells the world's ControlActivations that a person's press on this control has done its
+    // work.
+    void ReportActivation();
 
 private:
     void ShowState();

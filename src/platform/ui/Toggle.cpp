@@ -65,8 +65,15 @@ void Toggle::OnDisable() {
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (IsInteractable()) {
-        SetIsOn(!_isOn);
+    if (!IsInteractable()) {
+        return;
+    }
+    // Reported after the change, so that a listener sees the new value, and what the change
+    // switches (the sound itself) is in force when the press is heard.
+    const Handle<Toggle> self(this);
+    SetIsOn(!_isOn);
+    if (self) {
+        ReportActivation();
     }
 }
 

@@ -139,6 +139,59 @@ TEST(CameraResizerLogTest, ACameraSetToItsOwnAspectIsFittedToThatAspect) {
     EXPECT_NEAR(camera.OrthographicSize(), 4.63125f, 1e-5f);
 }
 
+// A window dragged to another shape or a phone turned while the game runs: the camera is fitted to
+// each new shape as it would have been had the game started on it, and a screen that keeps its
+// shape leaves the camera and the log alone.
+TEST(CameraResizerFollowTest, EachNewShapeIsFittedAsAtTheStart) {
+    struct Step {
+        int width;
+        int height;
+        // The field of view a start on that screen gives; the number of log lines the resize adds.
+        float fieldOfView;
+        std::size_t newLines;
+    };
+    const Step steps[] = {
+        {1080, 2340, 70.263936f, 2}, {1560, 720, 60.0f, 2},      {3120, 1440, 60.0f, 0},
+        {1080, 2340, 70.263936f, 2}, {540, 1170, 70.263936f, 0},
+    };
+    Engine::World world;
+    world.Service<Engine::UI::Screen>().SetSize(720, 1280);
+    Engine::UI::CanvasScaler& scaler =
+        world.CreateObject("Canvas").AddComponent<Engine::UI::CanvasScaler>();
+    Engine::SceneObject& object = world.CreateObject("Main Camera");
+    Engine::Camera& camera = object.AddComponent<Engine::Camera>();
+    object.AddComponent<CameraResizer>().SetDefaultSize(60.0f);
+    world.Step(Frame);
+    Engine::LogCapture log;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
+        const std::size_t before = log.Lines().size();
+        world.Service<Engine::UI::Screen>().SetSize(step.width, step.height);
+        EXPECT_NEAR(camera.FieldOfView(), step.fieldOfView, 1e-3f);
+        EXPECT_EQ(scaler.MatchWidthOrHeight(), step.width * 1280 < 720 * step.height ? 0.0f : 1.0f);
+        ASSERT_EQ(log.Lines().size(), before + step.newLines);
+        if (step.newLines > 0) {
+            EXPECT_EQ(log.Lines()[before].text,
+                      "resize camera Main Camera : " + UI::GeneralNumberText(camera.FieldOfView()));
+        }
+    }
+}
+
+TEST(CameraResizerFollowTest, AResizerSwitchedOffMeanwhileCatchesUpWhenBackOn) {
+    Engine::World world;
+    world.Service<Engine::UI::Screen>().SetSize(720, 1280);
+    Engine::SceneObject& object = world.CreateObject("Main Camera");
+    Engine::Camera& camera = object.AddComponent<Engine::Camera>();
+    CameraResizer& resizer = object.AddComponent<CameraResizer>();
+    resizer.SetDefaultSize(60.0f);
+    world.Step(Frame);
+    resizer.SetEnabled(false);
+    world.Service<Engine::UI::Screen>().SetSize(1080, 2340);
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 60.0f) << "off, it leaves the camera alone";
+    resizer.SetEnabled(true);
+    EXPECT_NEAR(camera.FieldOfView(), 70.263936f, 1e-3f);
+}
+
 TEST(CameraResizerLogTest, WithoutACameraItSaysSoAndDoesNothing) {
     Engine::World world;
     world.CreateObject("Empty").AddComponent<CameraResizer>();

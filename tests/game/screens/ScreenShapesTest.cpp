@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,13 @@
 #include "base/windows/Window.h"
 #include "base/windows/WindowsManager.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/screens/GameWindow.h"
 #include "game/screens/SceneZeroFixture.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Rect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -175,6 +181,109 @@ TEST_P(ScreenShapesTest, TheGalleryKeepsEveryPageInView) {
                     << Describe(screen);
             }
         }
+    }
+}
+
+// The ring's camera follows the screen through the turns of a phone or the drags of a window: the
+// fighters, every part of them, stay on the screen and clear of the bars and buttons around
+// them, and are framed as a start on that shape frames them.
+class FightFramingTest : public SceneZeroFixture {
+protected:
+    // The fight screen's bars, texts and buttons that stand around the ring, as opposed to what
+    // appears over the fighters for a moment (the round's announcement, the outcome, the damage).
+    static constexpr const char* HudParts[] = {"PlayerHealth",   "EnemyHealth", "RoundStatic",
+                                               "SettingsButton", "AttackZones", "BlockZones"};
+
+    // The box on the screen around everything drawn of both fighters.
+    Engine::Rect FightersOnScreen() const {
+        const Engine::Camera& camera = *Engine::Camera::Main(*world);
+        float xMin = std::numeric_limits<float>::max();
+        float yMin = xMin;
+        float xMax = std::numeric_limits<float>::lowest();
+        float yMax = xMax;
+        for (const auto& container :
+             {Controller().fighterPlayerContainer, Controller().fighterEnemyContainer}) {
+            for (const auto& part : container->GetComponentsInChildren<Engine::Renderer>()) {
+                const Engine::Bounds bounds = part->Bounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Engine::Vector3 extent = bounds.extents;
+                    const Engine::Vector3 point =
+                        bounds.center + Engine::Vector3{(corner & 1) ? extent.x : -extent.x,
+                                                        (corner & 2) ? extent.y : -extent.y,
+                                                        (corner & 4) ? extent.z : -extent.z};
+                    const Engine::Vector3 onScreen = camera.WorldToScreenPoint(point);
+                    xMin = std::min(xMin, onScreen.x);
+                    yMin = std::min(yMin, onScreen.y);
+                    xMax = std::max(xMax, onScreen.x);
+                    yMax = std::max(yMax, onScreen.y);
+                }
+            }
+        }
+        return {xMin, yMin, xMax - xMin, yMax - yMin};
+    }
+
+    // The fight screen's parts around the ring that overlap `area`, with where they are.
+    std::vector<std::string> HudOver(const Engine::Rect& area) const {
+        std::vector<std::string> over;
+        const Engine::SceneObject& screen = Showing<GameWindow>()->Owner();
+        for (const char* name : HudParts) {
+            const Engine::SceneObject* part = screen.Find(name);
+            if (part == nullptr) {
+                over.push_back(std::string(name) + " is missing");
+                continue;
+            }
+            for (const auto& graphic : part->GetComponentsInChildren<Engine::UI::Graphic>(true)) {
+                const Engine::Rect rect = ScreenRectOf(graphic->Owner());
+                if (!Apart(rect, area)) {
+                    over.push_back(PathOf(graphic->Owner()) + " at " + Describe(rect));
+                }
+            }
+        }
+        return over;
+    }
+
+    // The fight screen on `width` x `height`, `frames` frames after the first, when the fighters
+    // stand still in their guard.
+    void FightOn(int width, int height, int frames) {
+        world->Service<Engine::UI::Screen>().SetSize(width, height);
+        for (int frame = 0; frame < frames; ++frame) {
+            world->Step(Frame);
+        }
+    }
+};
+
+TEST_F(FightFramingTest, TheFightersStayInViewAndClearOfTheScreensPartsThroughResizes) {
+    const Testing::ScreenShape shapes[] = {
+        {"Landscape19_5by9", 1560, 720}, {"Portrait9by19_5", 360, 780},
+        {"Narrow300by1300", 300, 1300},  {"Landscape21by9", 1680, 720},
+        {"Portrait9by16", 720, 1280},
+    };
+    constexpr int FramesOnEachShape = 30;
+    BaseModule::Tools::Storage::SetLicenseAgreementWasShown(true);
+    for (const Testing::ScreenShape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        StartGame(shape.width, shape.height);
+        FightOn(shape.width, shape.height, FramesOnEachShape);
+        const Engine::Rect fresh = FightersOnScreen();
+
+        StartGame(720, 1280);
+        for (const Testing::ScreenShape& before : shapes) {
+            if (&before == &shape) {
+                break;
+            }
+            FightOn(before.width, before.height, 1);
+        }
+        FightOn(shape.width, shape.height, FramesOnEachShape - 1);
+        const Engine::Rect resized = FightersOnScreen();
+        const Engine::Rect screen = ScreenArea(*world);
+        EXPECT_TRUE(Inside(resized, screen))
+            << "the fighters at " << Describe(resized) << " leave the screen " << Describe(screen);
+        for (const std::string& over : HudOver(resized)) {
+            ADD_FAILURE() << over << " is over the fighters at " << Describe(resized);
+        }
+        EXPECT_NEAR(resized.width, fresh.width, 1.0f)
+            << "framed as a start on the shape frames them: " << Describe(fresh);
+        EXPECT_NEAR(resized.height, fresh.height, 1.0f) << Describe(fresh);
     }
 }
 

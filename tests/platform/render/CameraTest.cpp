@@ -63,6 +63,58 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::Main(world), Handle<Camera>(disabled));
 }
 
+struct ProjectionCase {
+    const char* name;
+    bool orthographic;
+    Quaternion rotation;
+    Vector3 world;
+    // Screen pixels from the bottom left, and the distance ahead.
+    Vector3 screen;
+};
+
+// A 200 x 100 screen, the camera at (0, 0, -1): 90 degrees up and down in perspective, a half
+// height of 2 when orthographic.
+TEST_F(CameraTest, WorldPointsLandWhereTheScreenShowsThem) {
+    const ProjectionCase cases[] = {
+        {"perspective top right",
+         false,
+         Quaternion::Identity(),
+         {4.0f, 2.0f, 1.0f},
+         {200.0f, 100.0f, 2.0f}},
+        {"perspective left of centre",
+         false,
+         Quaternion::Identity(),
+         {-1.0f, 0.0f, 0.0f},
+         {50.0f, 50.0f, 1.0f}},
+        {"orthographic bottom left",
+         true,
+         Quaternion::Identity(),
+         {-4.0f, -2.0f, 5.0f},
+         {0.0f, 0.0f, 6.0f}},
+        {"turned to look along x",
+         false,
+         Quaternion::Euler(0.0f, 90.0f, 0.0f),
+         {1.0f, 0.5f, -1.0f},
+         {100.0f, 75.0f, 1.0f}},
+    };
+    world.Service<UI::Screen>().SetSize(200, 100);
+    Camera& camera = AddCamera("camera");
+    camera.SetFieldOfView(90.0f);
+    camera.SetOrthographicSize(2.0f);
+    for (const ProjectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera.SetOrthographic(c.orthographic);
+        camera.GetTransform().SetPosition({0.0f, 0.0f, -1.0f});
+        camera.GetTransform().SetRotation(c.rotation);
+        const Vector3 screen = camera.WorldToScreenPoint(c.world);
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(screen.z, c.screen.z, 1e-4f);
+        const Vector3 back = camera.ScreenToWorldPoint(screen);
+        EXPECT_NEAR((back - c.world).Magnitude(), 0.0f, 1e-4f) << "and back to where it was";
+    }
+}
+
 TEST_F(CameraTest, CameraKeptAcrossLoadsIsFoundAfterTheLoad) {
     world.RegisterScene(0, [](World&) {});
     Camera& kept = AddCamera("kept");

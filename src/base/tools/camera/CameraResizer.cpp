@@ -16,7 +16,32 @@ constexpr float DegreesToRadians = 0.017453292f;
 constexpr float RadiansToDegrees = 57.29578f;
 constexpr float MatchWidth = 0.0f;
 constexpr float MatchHeight = 1.0f;
+
+float ScreenAspect(Engine::World& world) {
+    const Engine::Vector2 screen = world.Service<Engine::UI::Screen>().Size();
+    return screen.x / screen.y;
+}
 }  // namespace
+
+void CameraResizer::OnEnable() {
+    if (!_subscribed) {
+        GetWorld()
+            .Service<Engine::UI::Screen>()
+            .onSizeChanged.Subscribe<&CameraResizer::OnScreenSizeChanged>(this);
+        _subscribed = true;
+    }
+    // The screen may have turned while the resizer was off.
+    OnScreenSizeChanged();
+}
+
+void CameraResizer::OnDisable() {
+    if (_subscribed) {
+        GetWorld()
+            .Service<Engine::UI::Screen>()
+            .onSizeChanged.Unsubscribe<&CameraResizer::OnScreenSizeChanged>(this);
+        _subscribed = false;
+    }
+}
 
 void CameraResizer::Start() {
     _camera = GetComponent<Engine::Camera>();
@@ -24,6 +49,20 @@ void CameraResizer::Start() {
         Engine::Log::Error("CameraResizer \"" + Name() + "\": no camera on its object");
         return;
     }
+    Fit();
+}
+
+void CameraResizer::OnScreenSizeChanged() {
+    // Before the first frame there is nothing fitted yet: Start fits the shape the screen has
+    // then.
+    if (!_camera || !_fittedScreenAspect || *_fittedScreenAspect == ScreenAspect(GetWorld())) {
+        return;
+    }
+    Fit();
+}
+
+void CameraResizer::Fit() {
+    _fittedScreenAspect = ScreenAspect(GetWorld());
     if (_camera->Orthographic()) {
         ResizeOrthographic(*_camera);
     } else {
@@ -48,8 +87,7 @@ void CameraResizer::ResizePerspective(Engine::Camera& camera) const {
     Engine::Log::Info("resize camera " + camera.Owner().Name() + " : " +
                       UI::GeneralNumberText(fieldOfView));
 
-    const Engine::Vector2 screen = GetWorld().Service<Engine::UI::Screen>().Size();
-    const float screenAspect = screen.x / screen.y;
+    const float screenAspect = *_fittedScreenAspect;
     Engine::Log::Info("def " + UI::GeneralNumberText(designAspect) + " cam " +
                       UI::GeneralNumberText(screenAspect));
     // A scene without user interface has nothing to match; the camera is fitted all the same.
