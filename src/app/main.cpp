@@ -61,7 +61,7 @@ int Run(int argc, char** argv) {
     }
     if (options.version) {
         std::cout << "boxing " << Host::BuildId() << "\n";
-        return EndingWrittenOut(0);
+        return EndingWrittenOut(0, std::cerr);
     }
     // A recording that can't be played is refused before anything starts.
     if (options.replay) {
