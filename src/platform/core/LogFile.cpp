@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -101,7 +103,10 @@ bool LogFile::Append(std::string_view line) {
     if (_descriptor < 0) {
         return false;
     }
-    std::string text(line.substr(0, _sizeLimit > 0 ? _sizeLimit - 1 : 0));
+    // The limit may be beyond what a 32-bit size holds; the line never is.
+    const std::uintmax_t kept =
+        std::min<std::uintmax_t>(line.size(), _sizeLimit > 0 ? _sizeLimit - 1 : 0);
+    std::string text(line.substr(0, static_cast<std::size_t>(kept)));
     text += '\n';
     if (_size > 0 && _size + text.size() > _sizeLimit) {
         if (!Rotate()) {

@@ -1,6 +1,8 @@
 #include "platform/core/RoutineFailure.h"
 
+#if BOXING_HAS_CURRENT_EXCEPTION_TYPE
 #include <cxxabi.h>
+#endif
 
 #include <exception>
 #include <string>
@@ -32,8 +34,12 @@ std::string DescribeCurrentException() {
     } catch (const std::exception& error) {
         return ReadableTypeName(typeid(error)) + ": " + error.what();
     } catch (...) {
+#if BOXING_HAS_CURRENT_EXCEPTION_TYPE
         const std::type_info* type = abi::__cxa_current_exception_type();
         return "an exception of type " + (type != nullptr ? ReadableTypeName(*type) : "unknown");
+#else
+        return "an exception of type unknown";
+#endif
     }
 }
 

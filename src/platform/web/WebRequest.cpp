@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 #include "platform/core/World.h"
-#include "platform/web/CurlTransfer.h"
 #include "platform/web/FormEncoding.h"
+#include "platform/web/Transfer.h"
+#include "platform/web/TransferQueue.h"
 #include "platform/web/WebRequestService.h"
 
 namespace Engine::Web {
@@ -83,7 +84,7 @@ void WebRequest::Begin(World& world) {
     if (_transfer) {
         throw std::logic_error("WebRequest: a request is sent once");
     }
-    _transfer = std::make_unique<CurlTransfer>(world.Service<WebRequestService>().Multi(), *this);
+    _transfer = world.Service<WebRequestService>().Queue().Start(*this);
 }
 
 bool WebRequest::IsDone() const {

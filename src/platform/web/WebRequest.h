@@ -11,7 +11,7 @@
 
 namespace Engine::Web {
 
-class CurlTransfer;
+class Transfer;
 
 // One HTTP request and, once it has completed, its outcome. A routine sends it by waiting on it:
 //
@@ -19,7 +19,7 @@ class CurlTransfer;
 //     co_await request.SendWebRequest();
 //     if (request.IsNetworkError()) { ... request.Error() ... } else { ... request.Text() ... }
 //
-// The request goes out on the world's web request service (libcurl's multi interface, polled
+// The request goes out on the world's web request service (the build's web backend, polled
 // once a frame), so waiting never blocks a frame. http and https only; TLS certificates and host
 // names are always checked. A redirect (301, 302, 303, 307, 308) is followed, headers and all,
 // only to the same scheme, host and port, and a POST only by 307 or 308, which keep its form; any
@@ -94,7 +94,7 @@ private:
     std::vector<Header> _headers;
     std::chrono::milliseconds _timeout = DefaultTimeout;
     std::chrono::milliseconds _totalTimeout = DefaultTotalTimeout;
-    std::unique_ptr<CurlTransfer> _transfer;
+    std::unique_ptr<Transfer> _transfer;
 };
 
 }  // namespace Engine::Web

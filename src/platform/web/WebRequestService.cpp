@@ -1,19 +1,19 @@
 #include "platform/web/WebRequestService.h"
 
-#include "platform/web/CurlMulti.h"
+#include "platform/web/TransferQueue.h"
 
 namespace Engine::Web {
 
-WebRequestService::WebRequestService(World& /*world*/) : _multi(std::make_shared<CurlMulti>()) {}
+WebRequestService::WebRequestService(World& /*world*/) : _queue(MakeTransferQueue()) {}
 
 WebRequestService::~WebRequestService() = default;
 
 void WebRequestService::Poll() {
-    _multi->Perform();
+    _queue->Perform();
 }
 
 std::size_t WebRequestService::InFlightCount() const {
-    return _multi->InFlight();
+    return _queue->InFlight();
 }
 
 }  // namespace Engine::Web

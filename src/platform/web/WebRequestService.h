@@ -7,7 +7,7 @@
 
 namespace Engine::Web {
 
-class CurlMulti;
+class TransferQueue;
 
 // The world's web requests: a WebRequest that a routine waits on runs here, and the frame loop
 // polls them once a frame, just before it resumes the routines whose requests have completed.
@@ -21,10 +21,10 @@ public:
     void Poll() override;
     // Requests sent and neither completed nor cancelled.
     std::size_t InFlightCount() const;
-    const std::shared_ptr<CurlMulti>& Multi() const { return _multi; }
+    TransferQueue& Queue() const { return *_queue; }
 
 private:
-    std::shared_ptr<CurlMulti> _multi;
+    std::shared_ptr<TransferQueue> _queue;
 };
 
 }  // namespace Engine::Web

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/backends/web-curl/SameOrigin.h"
 #include "platform/core/World.h"
-#include "platform/web/SameOrigin.h"
 #include "platform/web/WebRequest.h"
 #include "platform/web/WebRequestService.h"
 #include "support/FullBacklogPort.h"

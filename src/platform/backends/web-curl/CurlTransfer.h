@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/web/Transfer.h"
 #include "platform/web/WebRequest.h"
 
 namespace Engine::Web {
@@ -16,18 +17,16 @@ class CurlMulti;
 // joins its multi handle when made and leaves it when it completes or, cancelled, when it goes.
 // A redirect that may be followed sends the same request again on the same handle, to the new
 // address; the limits on time run over the whole chain.
-class CurlTransfer {
+class CurlTransfer final : public Transfer {
 public:
     CurlTransfer(std::shared_ptr<CurlMulti> multi, const WebRequest& request);
-    ~CurlTransfer();
-    CurlTransfer(const CurlTransfer&) = delete;
-    CurlTransfer& operator=(const CurlTransfer&) = delete;
+    ~CurlTransfer() override;
 
-    bool Done() const { return _done; }
-    bool NetworkError() const { return _networkError; }
-    const std::string& Error() const { return _error; }
-    long ResponseCode() const { return _responseCode; }
-    const std::string& Body() const { return _received; }
+    bool Done() const override { return _done; }
+    bool NetworkError() const override { return _networkError; }
+    const std::string& Error() const override { return _error; }
+    long ResponseCode() const override { return _responseCode; }
+    const std::string& Body() const override { return _received; }
 
     CURL* Easy() const { return _easy; }
     // Called by the multi handle once libcurl reports the transfer over, after it has left. A

@@ -1,9 +1,9 @@
-#include "platform/web/CurlMulti.h"
+#include "platform/backends/web-curl/CurlMulti.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "platform/web/CurlTransfer.h"
+#include "platform/backends/web-curl/CurlTransfer.h"
 
 namespace Engine::Web {
 namespace {
@@ -30,6 +30,10 @@ CurlMulti::CurlMulti() {
 
 CurlMulti::~CurlMulti() {
     curl_multi_cleanup(_handle);
+}
+
+std::unique_ptr<Transfer> CurlMulti::Start(const WebRequest& request) {
+    return std::make_unique<CurlTransfer>(shared_from_this(), request);
 }
 
 void CurlMulti::Add(CurlTransfer& transfer) {
@@ -65,6 +69,10 @@ void CurlMulti::Perform() {
         Remove(transfer);
         transfer.Finish(result);
     }
+}
+
+std::shared_ptr<TransferQueue> MakeTransferQueue() {
+    return std::make_shared<CurlMulti>();
 }
 
 }  // namespace Engine::Web

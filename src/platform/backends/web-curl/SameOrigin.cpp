@@ -1,4 +1,4 @@
-#include "platform/web/SameOrigin.h"
+#include "platform/backends/web-curl/SameOrigin.h"
 
 #include <curl/curl.h>
 

@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-#include "platform/native/JavaReference.h"
+#include "platform/backends/native-jni/JavaReference.h"
 #include "platform/native/NativeBridgeError.h"
 
 namespace Engine::Native {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/backends/native-jni/JavaReference.h"
 #include "platform/core/QuotedText.h"
-#include "platform/native/JavaReference.h"
 #include "platform/native/NativeBridgeError.h"
 
 namespace Engine::Native {

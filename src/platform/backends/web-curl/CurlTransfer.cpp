@@ -1,12 +1,12 @@
-#include "platform/web/CurlTransfer.h"
+#include "platform/backends/web-curl/CurlTransfer.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "platform/web/CurlMulti.h"
-#include "platform/web/SameOrigin.h"
+#include "platform/backends/web-curl/CurlMulti.h"
+#include "platform/backends/web-curl/SameOrigin.h"
 
 namespace Engine::Web {
 namespace {

@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <cstddef>
+#include <memory>
+
+#include "platform/web/TransferQueue.h"
 
 namespace Engine::Web {
 
@@ -10,18 +13,17 @@ class CurlTransfer;
 
 // libcurl's multi handle: every transfer of one world runs on it, and Perform moves them all on
 // without blocking. One per world, shared with its transfers so that whichever goes last frees it.
-class CurlMulti {
+class CurlMulti final : public TransferQueue, public std::enable_shared_from_this<CurlMulti> {
 public:
     CurlMulti();
-    ~CurlMulti();
-    CurlMulti(const CurlMulti&) = delete;
-    CurlMulti& operator=(const CurlMulti&) = delete;
+    ~CurlMulti() override;
+
+    std::unique_ptr<Transfer> Start(const WebRequest& request) override;
 
     void Add(CurlTransfer& transfer);
     void Remove(CurlTransfer& transfer);
-    // Does whatever reading and writing can be done now and finishes the transfers that are over.
-    void Perform();
-    std::size_t InFlight() const { return _inFlight; }
+    void Perform() override;
+    std::size_t InFlight() const override { return _inFlight; }
 
 private:
     CURLM* _handle = nullptr;
