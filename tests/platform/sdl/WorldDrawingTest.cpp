@@ -151,6 +151,41 @@ TEST_P(WorldDrawingTest, LitShapesAreShadedByFacingUnlitOnesKeepTheirColour) {
     }
 }
 
+// A post standing in a box that is deeper than the post is thick, seen from above and in front,
+// 200 pixels a unit: the post rises out of the box's top face, and the strip of that face in front
+// of the post, like the box's front face, must cover the post's end inside the box. Small enough
+// that each face of the box is a single piece for the painter, which must still sort it against
+// the post piece by piece.
+TEST_P(WorldDrawingTest, APostStandingInABoxRisesOutOfItsTopFace) {
+    camera->SetOrthographicSize(0.5f);
+    ShapeRenderer& post = Shape(ShapeType::Capsule, {0, 0.3f, 0}, {0, 1, 0, 1});
+    post.SetRadius(0.08f);
+    post.SetHeight(0.84f);
+    auto& box = post.Owner().AddComponent<ShapeRenderer>();
+    box.SetColor({1, 0, 0, 1});
+    box.SetLit(false);
+    box.SetSize({0.32f, 0.12f, 0.4f});
+    box.SetCenter({0, -0.36f, 0});
+    struct Case {
+        float tilt;
+        // Rows of the middle column: on the post above the box, on the top face in front of
+        // the post, on the front face.
+        int post, topFace, frontFace;
+    };
+    // A point (y, z) shows on row 100 - 200 (y cos tilt + z sin tilt), y measured from the top.
+    const Case cases[] = {{28, 100, 114, 128}, {45, 100, 120, 136}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tilt);
+        const Quaternion turn = Quaternion::Euler(c.tilt, 0, 0);
+        camera->GetTransform().SetLocalRotation(turn);
+        camera->GetTransform().SetLocalPosition(turn * Vector3::Forward() * -10.0f);
+        const RgbaImage picture = Picture();
+        EXPECT_EQ(picture.At(100, c.post), Green);
+        EXPECT_EQ(picture.At(100, c.topFace), Red);
+        EXPECT_EQ(picture.At(100, c.frontFace), Red);
+    }
+}
+
 TEST_P(WorldDrawingTest, WhatReachesBehindTheCameraIsCutAtTheNearPlane) {
     // A floor under a perspective camera, running from far ahead to far behind it.
     camera->SetOrthographic(false);

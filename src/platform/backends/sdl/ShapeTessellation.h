@@ -30,8 +30,10 @@ public:
     static constexpr int Segments = 16;
     static constexpr int Bands = 10;
     static constexpr int DiscSegments = 24;
-    // The largest side of a piece of a flat face, in world units.
-    static constexpr float LargestPiece = 0.5f;
+    // The largest side of a piece of a flat face, in world units. Small against the parts of a
+    // body that meet (a leg standing in its shoe): sorted whole, a face that another shape passes
+    // through is drawn either over all of that shape or under all of it.
+    static constexpr float LargestPiece = 0.1f;
 
     // Asked of each flat face of a box, before it is cut into pieces: whether it is drawn at all
     // (a face turned away from the camera is not). Centre and normal in the shape's own space.
