@@ -5,9 +5,22 @@
 # install prefix per package and version. A second run finds them there and builds nothing. It
 # ends by printing the prefixes, one a line, and the CMake file that names them all.
 #
+# With --node it then builds the game for node as well: the web-node preset, into build/web-node.
+#
 # BOXING_WEB_CACHE: where the prefixes go (default ${XDG_CACHE_HOME:-~/.cache}/boxing-web).
-# BOXING_WEB_JOBS: compile jobs for each package (default: one per core).
+# BOXING_WEB_JOBS: compile jobs for each package and for the game (default: one per core).
 set -euo pipefail
+
+node_build=0
+for argument in "$@"; do
+  case "$argument" in
+  --node) node_build=1 ;;
+  *)
+    echo "web.sh: unknown argument '$argument'; the only one is --node" >&2
+    exit 2
+    ;;
+  esac
+done
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${BOXING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/boxing-web}"
@@ -217,3 +230,8 @@ list="$cache/prefixes.cmake"
 mv "$list.new" "$list"
 printf '%s\n' "${prefixes[@]}"
 echo "$list"
+
+if [ "$node_build" -eq 1 ]; then
+  (cd "$root" && cmake --preset web-node && cmake --build --preset web-node -j "$jobs")
+  echo "$root/build/web-node/boxing.js"
+fi

@@ -11,11 +11,13 @@ namespace {
 // The JavaScript host's own case mapping: the full Unicode mappings, and the language's rules
 // where it has any. A language tag the host does not take maps by the default rules, as a locale
 // without rules of its own does. The result is UTF-8 in memory the caller frees.
+// The body is JavaScript, which clang-format would respace into other operators.
+// clang-format off
 EM_JS(char*, boxing_map_case, (const char* text, int length, const char* language, int upper), {
     const source = UTF8ToString(text, length);
-    const tag = UTF8ToString(language).replace(/ _ / g, "-");
+    const tag = UTF8ToString(language).replace(/_/g, "-");
     let mapped = upper ? source.toUpperCase() : source.toLowerCase();
-    if (tag != = "") {
+    if (tag !== "") {
         try {
             mapped = upper ? source.toLocaleUpperCase(tag) : source.toLocaleLowerCase(tag);
         } catch (error) {
@@ -26,6 +28,7 @@ EM_JS(char*, boxing_map_case, (const char* text, int length, const char* languag
     stringToUTF8(mapped, result, size);
     return result;
 });
+// clang-format on
 
 // The length of the well-formed UTF-8 sequence at the start of `text` (no overlong forms, no
 // surrogates, nothing above U+10FFFF), or 0 where there is none. A zero byte counts as none: the
