@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Everything from a fresh Debian 12 machine to a tested tree: packages, the plain build with its
-# benchmarks, the sanitizer build, both test runs, a few seconds of each fuzz target on its seeds,
-# and the Debian package played from another folder.
+# Everything from a fresh Debian 12 machine to a tested tree: packages, the WebAssembly build for
+# node, the plain build with its benchmarks, the sanitizer build, both test runs (the default one
+# also holding the node build's runs to the native ones), a few seconds of each fuzz target on its
+# seeds, and the Debian package played from another folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+# The game as WebAssembly for node, so that the default suite can hold its traces to the native
+# ones (its libraries come from the cache scripts/web.sh keeps, built once per machine).
+scripts/web.sh --node
 
 jobs=$(nproc)
 for preset in default asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 done
+cmake -S . -B build/default -DBOXING_WEB_NODE_BUILD="$PWD/build/web-node" >/dev/null
 
 status=0
 for preset in default asan; do
