@@ -176,7 +176,8 @@ class PrintedOutputTest : public RunEndingTest,
                           public ::testing::WithParamInterface<PrintedCase> {};
 
 // What a run prints as its result is its result: printed onto a full disk it is a failed run, not
-// an empty file and exit 0.
+// an empty file and exit 0. These print before the log starts (a scene dump, which comes after,
+// is with the other writers in BrokenAssetRunTest).
 TEST_P(PrintedOutputTest, OutputThatCannotBeWrittenFailsTheRun) {
     SpawnedProgram::Settings settings = Boxing(GetParam().arguments);
     settings.output = "/dev/full";
@@ -189,7 +190,7 @@ TEST_P(PrintedOutputTest, OutputThatCannotBeWrittenFailsTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(Printers, PrintedOutputTest,
                          ::testing::Values(PrintedCase{"Usage", "--help"},
-                                           PrintedCase{"SceneDump", "--dump-scene 0"}),
+                                           PrintedCase{"Version", "--version"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct WriteLimitCase {
