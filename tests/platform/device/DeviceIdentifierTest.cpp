@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/device/DeviceIdentifier.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/WriteSignals.h"
+#include "platform/prefs/ChildProcess.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/ScopedVariable.h"
 #include "platform/prefs/TemporaryFolder.h"
@@ -112,39 +112,18 @@ TEST_F(DeviceIdentifierTest, AnIdentifierThatCannotBeKeptStillServesWithAWarning
 TEST_F(DeviceIdentifierTest, AFileSizeLimitLeavesNoPartOfTheKeptIdentifier) {
     const DeviceIdentifierSources sources = Sources({});
     std::filesystem::create_directories(sources.dataDirectory);
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(report[0]);
+    const std::string said = Testing::InChildProcess([&] {
         const rlimit limit{8, 8};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         TurnWriteSignalsIntoErrors();
-        std::string said;
-        {
-            LogCapture log;
-            said = MakeDeviceIdentifier(sources) + "\n";
-            for (const LogLine& line : log.Lines()) {
-                said += line.text + "\n";
-            }
-        }
+        LogCapture log;
         // A pipe is no file: the limit does not cut what the parent is told.
-        const bool told =
-            ::write(report[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
-        ::_exit(told ? 0 : 1);
-    }
-    ::close(report[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) {
-        said.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(report[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+        std::string told = MakeDeviceIdentifier(sources) + "\n";
+        for (const LogLine& line : log.Lines()) {
+            told += line.text + "\n";
+        }
+        return told;
+    });
 
     const std::size_t end = said.find('\n');
     ASSERT_NE(end, std::string::npos) << said;
