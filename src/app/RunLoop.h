@@ -1,20 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
 #include "app/Driver.h"
 #include "app/FrameSource.h"
 #include "app/HostOptions.h"
-
-namespace Engine {
-class World;
-}
+#include "app/RunInput.h"
+#include "app/StallGuard.h"
+#include "platform/core/World.h"
 
 namespace Host {
-
-class RunInput;
-class StallGuard;
 
 // When a run ends, besides the game quitting.
 struct RunEnd {
@@ -43,14 +40,62 @@ struct RunEnd {
 // input, the world steps by the source's time (or the recording's), the stall guard looks, the
 // source shows it; until the game quits, the end condition is met, the source is closed, or a stop
 // signal came (Engine::StopSignals). Then the run input is finished and, if all went well and no
-// signal stopped it, the source (a screenshot is written). Returns the exit code; errors are
-// "boxing: …" lines on `errors`.
+// signal stopped it, the source (a screenshot is written). Errors are "boxing: …" lines on
+// `errors`.
+//
+// A frame at a time, so that a host whose frames are called from outside (a browser page's
+// animation frames) runs the same loop as one that runs it to its end (RunLoop).
+class FrameLoop {
+public:
+    FrameLoop(Engine::World& world, FrameSource& frames, Driver& driver, RunInput& input,
+              StallGuard& guard, const RunEnd& end, std::ostream& errors);
+
+    // Runs the next frame, or ends the run: then the exit code, and no frame runs after it.
+    std::optional<int> Next();
+
+private:
+    // False once the run is to end before or after this frame, with `_exitCode` set.
+    bool Frame();
+    int Finish();
+
+    Engine::World& _world;
+    FrameSource& _frames;
+    Driver& _driver;
+    RunInput& _input;
+    StallGuard& _guard;
+    RunEnd _end;
+    std::ostream& _errors;
+    int _frame = 0;
+    int _exitCode = 0;
+    std::optional<int> _ended;
+};
+
+// The loop from its first frame to its end. Returns the exit code.
 int RunLoop(Engine::World& world, FrameSource& frames, Driver& driver, RunInput& input,
             StallGuard& guard, const RunEnd& end, std::ostream& errors);
 
 // A whole run of the game or the gallery (as the options say) on these frames: the world, the
 // game registered in it, the run input, the first scene, the driver and the stall guard, and the
-// loop over them. RunSession around it is the caller's.
+// loop over them, kept together for as long as the run goes on. The options, the streams and the
+// frame source must outlive it. RunSession around it is the caller's.
+class GameRun {
+public:
+    GameRun(const Options& options, std::ostream& trace, std::ostream& errors, FrameSource& frames);
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // As FrameLoop::Next.
+    std::optional<int> NextFrame() { return _loop.Next(); }
+
+private:
+    Engine::World _world;
+    RunInput _input;
+    std::unique_ptr<Driver> _driver;
+    StallGuard _guard;
+    FrameLoop _loop;
+};
+
+// A GameRun from its first frame to its end. Returns the exit code.
 int Play(const Options& options, std::ostream& trace, std::ostream& errors, FrameSource& frames);
 
 }  // namespace Host
