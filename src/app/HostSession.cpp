@@ -13,14 +13,26 @@
 
 namespace Host {
 
-int RunSession(const Options& options, std::ostream& trace, std::ostream& errors,
-               const std::function<int()>& play) {
+void BeginSession(const Options& options) {
     if (options.dataDirectory) {
         Engine::PlayerPrefs::SetDataDirectory(*options.dataDirectory);
     }
     if (options.reset) {
         BaseModule::Tools::Storage::Clear();
     }
+}
+
+int EndSession(const Options& options, std::ostream& trace, std::ostream& errors, int exitCode) {
+    Engine::PlayerPrefs::Close();
+    if (options.trace && !TraceWrittenInFull(trace, errors)) {
+        return 1;
+    }
+    return exitCode;
+}
+
+int RunSession(const Options& options, std::ostream& trace, std::ostream& errors,
+               const std::function<int()>& play) {
+    BeginSession(options);
     int exitCode = 1;
     try {
         exitCode = play();
@@ -28,11 +40,7 @@ int RunSession(const Options& options, std::ostream& trace, std::ostream& errors
         errors << "boxing: " << error.what() << "\n";
         exitCode = 1;
     }
-    Engine::PlayerPrefs::Close();
-    if (options.trace && !TraceWrittenInFull(trace, errors)) {
-        exitCode = 1;
-    }
-    return exitCode;
+    return EndSession(options, trace, errors, exitCode);
 }
 
 void RegisterGame(Engine::World& world, const Options& options, std::ostream& trace) {

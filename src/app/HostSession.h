@@ -22,6 +22,11 @@ constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 // or 1 if the trace was cut short.
 int RunSession(const Options& options, std::ostream& trace, std::ostream& errors,
                const std::function<int()>& play);
+// RunSession's two halves, for a run whose frames go on after the call that began it (a browser
+// page's): the store pointed and cleared; then, with the run's exit code, the store closed and
+// the trace checked. Returns the exit code the run ends with.
+void BeginSession(const Options& options);
+int EndSession(const Options& options, std::ostream& trace, std::ostream& errors, int exitCode);
 
 // Everything a run's world needs before its first load: the application's services, scene 0 (with
 // a trace recorder at its front when --trace asks for one) and the gallery.

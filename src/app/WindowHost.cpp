@@ -1,69 +1,20 @@
 #include "app/WindowHost.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "app/FrameSource.h"
 #include "app/HostSession.h"
 #include "app/RunLoop.h"
+#include "app/WindowFrames.h"
 #include "platform/audio/Sounds.h"
 #include "platform/backends/sdl/FrameCapture.h"
-#include "platform/backends/sdl/FramePacer.h"
-#include "platform/backends/sdl/MainWindow.h"
 #include "platform/backends/sdl/OffscreenTarget.h"
 #include "platform/backends/sdl/SoundDevice.h"
 #include "platform/core/World.h"
-#include "platform/device/Application.h"
 
 namespace Host {
 namespace {
-
-// A frame that took longer (a stall, a window being dragged) still moves the game on by this
-// much only, so that nothing jumps through a wall or skips a phase.
-constexpr float LongestFrameSeconds = 0.1f;
-
-// The window: its events each frame, real time paced as the application asks, every frame shown.
-class WindowFrames : public FrameSource {
-public:
-    explicit WindowFrames(const std::optional<ScreenSize>& size) : _window(Settings(size)) {}
-
-    RunKind Kind() const override { return RunKind::Window; }
-    void Attach(Engine::World& world) override {
-        _window.SyncScreen(world);
-        _capture = &world.Service<Engine::Sdl::FrameCapture>();
-        _window.Attach(*_capture);
-        world.Service<Engine::Audio::Sounds>().Attach(Engine::Sdl::SoundDevice::Open());
-    }
-    bool BeginFrame(Engine::World& world, bool personInput, bool /*lastFrame*/) override {
-        return _window.PumpEvents(world, personInput);
-    }
-    float FrameSeconds() override {
-        return std::clamp(_pacer.FrameSeconds(), 0.0f, LongestFrameSeconds);
-    }
-    void EndFrame(Engine::World& world) override {
-        _window.SetVSync(Engine::Application::VSyncCount());
-        _window.Present(*_capture);
-        if (!world.QuitRequested()) {
-            _pacer.BeginNextFrame(Engine::Application::TargetFrameRate());
-        }
-    }
-
-private:
-    static Engine::Sdl::MainWindow::Settings Settings(const std::optional<ScreenSize>& size) {
-        Engine::Sdl::MainWindow::Settings settings;
-        if (size) {
-            settings.width = size->width;
-            settings.height = size->height;
-        }
-        return settings;
-    }
-
-    Engine::Sdl::MainWindow _window;
-    Engine::Sdl::FrameCapture* _capture = nullptr;
-    Engine::Sdl::SteadyPaceClock _clock;
-    Engine::Sdl::FramePacer _pacer{_clock};
-};
 
 // Offscreen at the fixed step: only the last frame is painted, and written as a picture.
 class ScreenshotFrames : public FrameSource {
@@ -110,7 +61,8 @@ private:
 
 int RunWindowed(const Options& options, std::ostream& trace, std::ostream& errors) {
     return RunSession(options, trace, errors, [&] {
-        WindowFrames frames(options.size);
+        Engine::Sdl::SteadyPaceClock clock;
+        WindowFrames frames(options.size, clock);
         return Play(options, trace, errors, frames);
     });
 }

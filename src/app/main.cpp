@@ -1,7 +1,9 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,25 @@ int EndingWrittenOut(int exitCode, std::ostream& errors) {
     return exitCode;
 }
 
+// What a run writes to: the player's log file in the data folder, the host's error lines (the
+// player's log's too; the terminal shows them as before), and the trace, whose lines reach
+// standard output whole, so that a trace cut short still reads line by line.
+struct RunOutputs {
+    RunOutputs(const std::filesystem::path& dataDirectory, bool verbose)
+        : log(dataDirectory, verbose) {}
+
+    Engine::PlayerLog log;
+    Engine::LogLineStream errors{Engine::LogLevel::Error};
+    Engine::WholeRecordStream trace{STDOUT_FILENO};
+};
+
+// Until the run is over: the end of Run, or of the process for a run that goes on after main
+// (Host::RunGoesOn).
+std::unique_ptr<RunOutputs>& Outputs() {
+    static std::unique_ptr<RunOutputs> outputs;
+    return outputs;
+}
+
 int Run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const Host::ParseResult parsed = Host::ParseOptions(arguments);
@@ -71,10 +92,10 @@ int Run(int argc, char** argv) {
         }
     }
     // From here on every log line goes to the player's log file in the data folder.
-    const Engine::PlayerLog log(options.dataDirectory.value_or(Engine::DefaultDataDirectory()),
-                                options.verbose);
-    // The host's own error lines are the player's log's too; the terminal shows them as before.
-    Engine::LogLineStream errors(Engine::LogLevel::Error);
+    Outputs() = std::make_unique<RunOutputs>(
+        options.dataDirectory.value_or(Engine::DefaultDataDirectory()), options.verbose);
+    std::ostream& errors = Outputs()->errors;
+    std::ostream& trace = Outputs()->trace;
     if (options.language) {
         BaseModule::Localization::OverrideDeviceLanguage(*options.language);
     }
@@ -86,9 +107,6 @@ int Run(int argc, char** argv) {
     if (options.gallery && !ReportBroken(GalleryScene::Check(), errors)) {
         return 1;
     }
-    // The trace's lines reach standard output whole, so that a trace cut short still reads line
-    // by line.
-    Engine::WholeRecordStream trace(STDOUT_FILENO);
     if (options.dumpScene) {
         return EndingWrittenOut(Host::DumpScene(*options.dumpScene, std::cout, errors), errors);
     }
@@ -107,6 +125,10 @@ int main(int argc, char** argv) {
     Engine::TurnWriteSignalsIntoErrors();
     Engine::StopSignals::Catch();
     const int exitCode = Run(argc, argv);
+    if (exitCode == Host::RunGoesOn) {
+        return 0;
+    }
+    Outputs().reset();
     // Everything is cleaned up by now; the process ends as the signal would have ended it.
     if (const int signal = Engine::StopSignals::Received(); signal != 0) {
         Engine::StopSignals::EndAs(signal);
