@@ -1,37 +1,12 @@
 #include "platform/backends/sdl/gles/GlContext.h"
 
+#include "platform/backends/sdl/HostLibraries.h"
+
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <string_view>
 
 namespace Engine::Sdl::Gles {
-namespace {
-
-// The GL driver's libraries stay loaded once a context was made, however often SDL unloads and
-// loads them again for later windows: loading a software GL driver is slow, and the sanitizer
-// build can name what the driver keeps to the end only while the driver is still there.
-void KeepDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            const bool driver = name.find("/dri/") != std::string_view::npos ||
-                                name.find("libEGL") != std::string_view::npos ||
-                                name.find("libGLES") != std::string_view::npos ||
-                                name.find("libglapi") != std::string_view::npos ||
-                                name.find("libLLVM") != std::string_view::npos ||
-                                name.find("libgallium") != std::string_view::npos;
-            if (driver) {
-                // A second reference that is never dropped.
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
-}  // namespace
 
 void GlContext::PrepareWindow() {
     SDL_GL_ResetAttributes();
@@ -51,7 +26,7 @@ std::unique_ptr<GlContext> GlContext::Create(SDL_Window* window, std::string& fa
         failure = SDL_GetError();
         return nullptr;
     }
-    KeepDriverLoaded();
+    KeepGlDriverLoaded();
     auto made = std::make_unique<GlContext>(window, context);
     if (const char* missing = made->_gl.Load()) {
         failure = std::string("no ") + missing;
