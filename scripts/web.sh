@@ -5,30 +5,46 @@
 # install prefix per package and version. A second run finds them there and builds nothing. It
 # ends by printing the prefixes, one a line, and the CMake file that names them all.
 #
-# With --node it then builds the game for node as well: the web-node preset, into build/web-node.
+# Then it builds the game with the web preset (build/wasm): the page's program, put together with
+# the page, its manifest, icons and offline worker in build/web/, and the headless game for node,
+# build/web-node/boxing.js.
+#
+#   scripts/web.sh --serve [ADDRESS:]PORT [--cert FILE --key FILE]
+#
+# serves build/web/ instead (default 127.0.0.1:8080), over https with a certificate and its key.
 #
 # BOXING_WEB_CACHE: where the prefixes go (default ${XDG_CACHE_HOME:-~/.cache}/boxing-web).
 # BOXING_WEB_JOBS: compile jobs for each package and for the game (default: one per core).
 set -euo pipefail
 
-node_build=0
-for argument in "$@"; do
-  case "$argument" in
-  --node) node_build=1 ;;
-  *)
-    echo "web.sh: unknown argument '$argument'; the only one is --node" >&2
-    exit 2
-    ;;
-  esac
-done
-
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+if [ "${1:-}" = "--serve" ]; then
+  shift
+  if [ ! -f "$root/build/web/index.html" ]; then
+    echo "web.sh: $root/build/web has no page yet: run scripts/web.sh first" >&2
+    exit 1
+  fi
+  listen="127.0.0.1:8080"
+  if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
+    listen="$1"
+    shift
+  fi
+  exec python3 "$root/scripts/web-serve.py" "$listen" "$@" "$root/build/web"
+fi
+if [ $# -gt 0 ]; then
+  echo "web.sh: unknown argument '$1'; the only one is --serve [ADDRESS:]PORT" >&2
+  exit 2
+fi
+
 cache="${BOXING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/boxing-web}"
 jobs="${BOXING_WEB_JOBS:-$(nproc)}"
 
 # dpkg-dev unpacks and patches the sources; OpenSSL configures with perl; SQLite's build makes its
-# single source file with tclsh and programs of its own, compiled for this machine.
-"$root/scripts/apt-install.sh" emscripten dpkg-dev build-essential cmake ninja-build perl tcl
+# single source file with tclsh and programs of its own, compiled for this machine. The page is
+# written by a python script, and the game draws with DejaVu Sans.
+"$root/scripts/apt-install.sh" emscripten dpkg-dev build-essential cmake ninja-build perl tcl python3 \
+  fonts-dejavu-core
 
 # Debian's Emscripten runs its JavaScript optimizer on Debian's acorn, which a node installed from
 # elsewhere does not look for.
@@ -231,7 +247,17 @@ mv "$list.new" "$list"
 printf '%s\n' "${prefixes[@]}"
 echo "$list"
 
-if [ "$node_build" -eq 1 ]; then
-  (cd "$root" && cmake --preset web-node && cmake --build --preset web-node -j "$jobs")
-  echo "$root/build/web-node/boxing.js"
+# The game, then the page around it: a fresh folder, so that no file of an earlier build stays.
+(cd "$root" && cmake --preset web >/dev/null && cmake --build --preset web -j "$jobs")
+build_id="$(node "$root/build/wasm/node/boxing.js" --version | awk '{ print $2 }')"
+rm -rf "$root/build/web"
+mkdir -p "$root/build/web"
+cp "$root"/build/wasm/page/boxing.{js,wasm,data} "$root/build/web/"
+python3 "$root/scripts/web-page.py" --build-id "$build_id" --out "$root/build/web"
+# The node program where it always was; a folder there is an older build's own.
+if [ -d "$root/build/web-node" ] && [ ! -L "$root/build/web-node" ]; then
+  rm -rf "$root/build/web-node"
 fi
+ln -sfn wasm/node "$root/build/web-node"
+echo "$root/build/web/index.html"
+echo "$root/build/web-node/boxing.js"

@@ -191,6 +191,22 @@
     return (prefix || "") + path + "?v=" + encodeURIComponent(BUILD_ID);
   }
 
+  // The browser's back (a phone's back gesture or button) is the game's back key, as Escape is:
+  // the page keeps one entry of its own in the history to be gone back from, again after each.
+  function backNavigationAsBackKey() {
+    history.pushState({ boxing: true }, "");
+    window.addEventListener("popstate", () => {
+      history.pushState({ boxing: true }, "");
+      for (const type of ["keydown", "keyup"]) {
+        const event = new KeyboardEvent(type, { key: "Escape", code: "Escape", bubbles: true });
+        // The legacy key code is what SDL reads the key from, and no constructor sets it.
+        Object.defineProperty(event, "keyCode", { get: () => 27 });
+        Object.defineProperty(event, "which", { get: () => 27 });
+        window.dispatchEvent(event);
+      }
+    });
+  }
+
   function loadGame() {
     const parameters = new URLSearchParams(location.search);
     const gameArguments = [];
@@ -210,7 +226,12 @@
       onRuntimeInitialized() {
         loading.hidden = true;
         canvas.focus();
+        backNavigationAsBackKey();
       },
+      // main has returned and the game's frames are set going: the next animation frame draws the
+      // first, and this callback, queued after the game's, runs right after it.
+      postRun: [() => requestAnimationFrame(() =>
+        log("first frame at " + Math.round(performance.now()) + " ms"))],
       // The game has ended (a page cannot close itself): offer to play again. emscripten calls this
       // when the program ends with emscripten_force_exit(status), or with exit() when it was built
       // with EXIT_RUNTIME.
