@@ -181,7 +181,7 @@ void CurlTransfer::Finish(CURLcode result) {
         FollowRedirect(location);
         return;
     }
-    _done = true;
+    Answer(_responseCode, std::move(_received));
 }
 
 void CurlTransfer::FollowRedirect(const std::string& location) {
@@ -215,10 +215,8 @@ std::string CurlTransfer::ReplyFailureText(CURLcode result) const {
 }
 
 void CurlTransfer::Fail(std::string error) {
-    _done = true;
-    _networkError = true;
-    _error = std::move(error);
     _received.clear();
+    TransferResult::Fail(_responseCode, std::move(error));
 }
 
 // Which limit the request went over; libcurl's own message says only that some limit was reached.

@@ -60,19 +60,19 @@ void FetchTransfer::Poll(bool answerCanCome, const std::string& whyNot) {
         Finish(*outcome);
     } else if (!answerCanCome) {
         Leave();
-        Fail(whyNot);
+        Fail(0, whyNot);
     }
 }
 
 void FetchTransfer::Finish(FetchOutcome& outcome) {
-    _responseCode = outcome.status;
+    const long status = outcome.status;
     if (!outcome.answered) {
         if (outcome.failure == "idle") {
-            Fail(TimeoutText(TimeoutKind::Idle, _timeout));
+            Fail(status, TimeoutText(TimeoutKind::Idle, _timeout));
         } else if (outcome.failure == "total") {
-            Fail(TimeoutText(TimeoutKind::Total, _totalTimeout));
+            Fail(status, TimeoutText(TimeoutKind::Total, _totalTimeout));
         } else {
-            Fail(FetchFailureText(outcome.failure, outcome.status != 0));
+            Fail(status, FetchFailureText(outcome.failure, status != 0));
         }
         return;
     }
@@ -80,28 +80,20 @@ void FetchTransfer::Finish(FetchOutcome& outcome) {
         FollowRedirect(outcome);
         return;
     }
-    _received = std::move(outcome.body);
-    _done = true;
+    Answer(status, std::move(outcome.body));
 }
 
 void FetchTransfer::FollowRedirect(const FetchOutcome& outcome) {
     if (std::optional<std::string> refusal =
             RedirectRefusal(outcome.status, _post, outcome.sameOrigin, _redirects)) {
-        Fail(std::move(*refusal));
+        Fail(outcome.status, std::move(*refusal));
     } else if (TimeLeft().count() <= 0) {
-        Fail(TimeoutText(TimeoutKind::Total, _totalTimeout));
+        Fail(outcome.status, TimeoutText(TimeoutKind::Total, _totalTimeout));
     } else {
         ++_redirects;
         _url = outcome.location;
         Launch(_url);
     }
-}
-
-void FetchTransfer::Fail(std::string error) {
-    _done = true;
-    _networkError = true;
-    _error = std::move(error);
-    _received.clear();
 }
 
 }  // namespace Engine::Web

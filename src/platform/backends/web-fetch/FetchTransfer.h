@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/Transfer.h"
+#include "platform/web/TransferResult.h"
 #include "platform/web/WebRequest.h"
 
 namespace Engine::Web {
@@ -17,16 +17,10 @@ struct FetchOutcome;
 // has come back. It joins its queue when a fetch starts and leaves it when the fetch is over or,
 // cancelled, when it goes. A redirect that may be followed starts another fetch of the same
 // request to the new address; the limits on time run over the whole chain.
-class FetchTransfer final : public Transfer {
+class FetchTransfer final : public TransferResult {
 public:
     FetchTransfer(std::shared_ptr<FetchQueue> queue, const WebRequest& request);
     ~FetchTransfer() override;
-
-    bool Done() const override { return _done; }
-    bool NetworkError() const override { return _networkError; }
-    const std::string& Error() const override { return _error; }
-    long ResponseCode() const override { return _responseCode; }
-    const std::string& Body() const override { return _received; }
 
     // Called by the queue once a frame: finishes the transfer if its fetch is over, and otherwise,
     // when the host can deliver no answer (`answerCanCome` false), ends it with `whyNot`.
@@ -42,7 +36,6 @@ private:
     void Finish(FetchOutcome& outcome);
     // The answer was a redirect: goes on to its address or says why not.
     void FollowRedirect(const FetchOutcome& outcome);
-    void Fail(std::string error);
     std::chrono::milliseconds TimeLeft() const;
 
     std::shared_ptr<FetchQueue> _queue;
@@ -56,11 +49,6 @@ private:
     Clock::time_point _started;
     // The host's fetch while one goes; 0 when none does.
     int _fetch = 0;
-    bool _done = false;
-    bool _networkError = false;
-    std::string _error;
-    long _responseCode = 0;
-    std::string _received;
 };
 
 }  // namespace Engine::Web
