@@ -4,7 +4,7 @@
 # what its JavaScript host offers instead.
 if(EMSCRIPTEN)
   set(text_default "intl")
-  set(web_default "none")
+  set(web_default "fetch")
   set(native_default "none")
   set(process_default "none")
 else()
@@ -28,7 +28,8 @@ endfunction()
 boxing_backend(BOXING_TEXT_BACKEND "${text_default}"
                "Upper-casing and number captions: icu (ICU) or intl (JavaScript's Intl)" icu intl)
 boxing_backend(BOXING_WEB_BACKEND "${web_default}"
-               "Web requests: curl (libcurl) or none (each request fails, saying so)" curl none)
+               "Web requests: curl (libcurl), fetch (the JavaScript host's fetch) or none (each request fails, saying so)"
+               curl fetch none)
 boxing_backend(BOXING_NATIVE_BACKEND "${native_default}"
                "Native bridge: jni (a Java virtual machine) or none (no Java class opens)" jni none)
 boxing_backend(BOXING_PROCESS_BACKEND "${process_default}"

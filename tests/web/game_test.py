@@ -140,7 +140,11 @@ class Run:
                           self.fight):
             return
         self.check("the fight's screenshot shows both health bars", self.hud)
-        self.check("a reload keeps the accepted agreement", self.reload)
+        if self.check("a reload keeps the accepted agreement", self.reload):
+            self.check("turned on its side, the page shows the whole fight with its bars",
+                       self.rotation)
+            self.check("the browser's back on the last window ends the game; a tap plays again",
+                       self.back_to_the_end)
         self.check("without the server, a reload still starts the game", self.offline)
 
     # ------------------------------------------------------------ the trace in the console
@@ -243,12 +247,15 @@ class Run:
         self.figures["the fight in the page: mean frame time, ms"] = round(1000 * seconds / frames, 2)
 
     def hud(self):
-        picture = png.Image(self.fight_picture)
-        expect((picture.width, picture.height) == PIXELS,
-               f"the screenshot is {picture.width}x{picture.height}, not the phone's {PIXELS}")
-        path = os.path.join(self.work, "fight.png")
+        self.expect_bars(self.fight_picture, PIXELS, "fight.png")
+
+    def expect_bars(self, shot, size, name):
+        picture = png.Image(shot)
+        expect((picture.width, picture.height) == size,
+               f"the screenshot is {picture.width}x{picture.height}, not the screen's {size}")
+        path = os.path.join(self.work, name)
         with open(path, "wb") as out:
-            out.write(self.fight_picture)
+            out.write(shot)
 
         def green(x, y):
             r, g, b = picture.pixel(x, y)[:3]
@@ -266,6 +273,31 @@ class Run:
         self.tab.navigate(self.server.url + "?trace=1")
         expect(self.first_window(since) == "Game",
                "after a reload the game asked for the agreement again")
+
+    def rotation(self):
+        try:
+            self.tab.emulate(PHONE[1], PHONE[0], PHONE[2])
+            self.tab.wait_for(f"canvas.width === {PIXELS[1]} && canvas.height === {PIXELS[0]}")
+            # A few frames for the game to lay its screen out anew.
+            time.sleep(0.5)
+            self.expect_bars(self.tab.screenshot(), (PIXELS[1], PIXELS[0]), "landscape.png")
+        finally:
+            self.tab.emulate(*PHONE[:3])
+
+    def page_notice(self):
+        return self.tab.evaluate("""(() => {
+            const notice = document.getElementById('notice');
+            return notice && !notice.hidden ? notice.dataset.kind : null;
+        })()""")
+
+    def back_to_the_end(self):
+        since = self.tab.mark()
+        self.tab.evaluate("history.back(), true")
+        self.tab.wait_for("document.getElementById('notice').dataset.kind === 'ended' && "
+                          "!document.getElementById('notice').hidden")
+        expect(self.page_notice() == "ended", "the page does not say the game has ended")
+        self.tab.tap(PHONE[0] / 2, PHONE[1] / 2)
+        expect(self.first_window(since) == "Game", "after play again the game did not start")
 
     def offline(self):
         self.server.stop()

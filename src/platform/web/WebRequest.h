@@ -52,9 +52,10 @@ public:
     const std::string& Url() const { return _url; }
     const std::string& Body() const { return _body; }
 
-    // Sent after the headers that libcurl adds itself, in the order set. A name must be a token
-    // and a value must hold no line break (std::invalid_argument, naming the header); a header
-    // set again keeps its place and takes the new value.
+    // Sent after the headers that the backend adds itself, in the order set (by libcurl; the host's
+    // fetch may send them in an order of its own, and a browser leaves out the names it keeps to
+    // itself). A name must be a token and a value must hold no line break (std::invalid_argument,
+    // naming the header); a header set again keeps its place and takes the new value.
     void SetRequestHeader(std::string name, std::string value);
     const std::vector<Header>& RequestHeaders() const { return _headers; }
 
@@ -62,7 +63,8 @@ public:
     // without a byte coming or going; the limit on the whole request, redirects included, is
     // TotalTimeout. A request that goes over one ends as a network error that says which: "Request
     // timed out: connection not made within 30 s", "...: no data for 30 s", "...: not finished
-    // within 300 s". Each must be positive (std::invalid_argument).
+    // within 300 s" (the host's fetch cannot tell a connection not made from one that is silent,
+    // and says "no data" for both). Each must be positive (std::invalid_argument).
     std::chrono::milliseconds Timeout() const { return _timeout; }
     void SetTimeout(std::chrono::milliseconds timeout);
     std::chrono::milliseconds TotalTimeout() const { return _totalTimeout; }

@@ -1,12 +1,15 @@
 #include "platform/backends/web-curl/CurlTransfer.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "platform/backends/web-curl/CurlMulti.h"
 #include "platform/backends/web-curl/SameOrigin.h"
+#include "platform/web/RedirectRule.h"
+#include "platform/web/TimeoutText.h"
 
 namespace Engine::Web {
 namespace {
@@ -24,23 +27,6 @@ std::string HeaderLine(const WebRequest::Header& header) {
         return header.first + ";";
     }
     return header.first + ": " + header.second;
-}
-
-// "30 s", "0.25 s": a limit as a person reads it.
-std::string SecondsText(std::chrono::milliseconds duration) {
-    std::string text = std::to_string(duration.count() / 1000);
-    if (const auto thousandths = duration.count() % 1000; thousandths != 0) {
-        std::string fraction = std::to_string(1000 + thousandths).substr(1);
-        fraction.erase(fraction.find_last_not_of('0') + 1);
-        text += "." + fraction;
-    }
-    return text + " s";
-}
-
-// The statuses that say "the same request, elsewhere". Any other answer, 3xx or not, is the
-// answer.
-bool IsRedirect(long status) {
-    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 }  // namespace
@@ -195,20 +181,13 @@ void CurlTransfer::Finish(CURLcode result) {
         FollowRedirect(location);
         return;
     }
-    _done = true;
+    Answer(_responseCode, std::move(_received));
 }
 
 void CurlTransfer::FollowRedirect(const std::string& location) {
-    // The status, never the address: the text may be shown to a player.
-    const std::string refused = "Redirect not followed: status " + std::to_string(_responseCode);
-    if (!SameOrigin(_url, location)) {
-        Fail(refused + " points to another scheme, host or port");
-    } else if (_post && _responseCode != 307 && _responseCode != 308) {
-        // What a browser does with 301, 302 and 303 after a POST; the server would never see the
-        // form that the caller believes it sent.
-        Fail(refused + " would turn the POST into a GET without its form");
-    } else if (_redirects == WebRequest::MaxRedirects) {
-        Fail(refused + " after " + std::to_string(_redirects) + " redirects");
+    if (std::optional<std::string> refusal =
+            RedirectRefusal(_responseCode, _post, SameOrigin(_url, location), _redirects)) {
+        Fail(std::move(*refusal));
     } else if (TimeLeft().count() <= 0) {
         Fail(TimeoutText());
     } else {
@@ -236,21 +215,19 @@ std::string CurlTransfer::ReplyFailureText(CURLcode result) const {
 }
 
 void CurlTransfer::Fail(std::string error) {
-    _done = true;
-    _networkError = true;
-    _error = std::move(error);
     _received.clear();
+    TransferResult::Fail(_responseCode, std::move(error));
 }
 
 // Which limit the request went over; libcurl's own message says only that some limit was reached.
 std::string CurlTransfer::TimeoutText() const {
     if (_idleTimedOut) {
-        return "Request timed out: no data for " + SecondsText(_timeout);
+        return Web::TimeoutText(TimeoutKind::Idle, _timeout);
     }
     if (!_connected && TimeLeft().count() > 0) {
-        return "Request timed out: connection not made within " + SecondsText(_timeout);
+        return Web::TimeoutText(TimeoutKind::Connection, _timeout);
     }
-    return "Request timed out: not finished within " + SecondsText(_totalTimeout);
+    return Web::TimeoutText(TimeoutKind::Total, _totalTimeout);
 }
 
 }  // namespace Engine::Web

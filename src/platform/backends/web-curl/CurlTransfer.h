@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/web/Transfer.h"
+#include "platform/web/TransferResult.h"
 #include "platform/web/WebRequest.h"
 
 namespace Engine::Web {
@@ -17,16 +17,10 @@ class CurlMulti;
 // joins its multi handle when made and leaves it when it completes or, cancelled, when it goes.
 // A redirect that may be followed sends the same request again on the same handle, to the new
 // address; the limits on time run over the whole chain.
-class CurlTransfer final : public Transfer {
+class CurlTransfer final : public TransferResult {
 public:
     CurlTransfer(std::shared_ptr<CurlMulti> multi, const WebRequest& request);
     ~CurlTransfer() override;
-
-    bool Done() const override { return _done; }
-    bool NetworkError() const override { return _networkError; }
-    const std::string& Error() const override { return _error; }
-    long ResponseCode() const override { return _responseCode; }
-    const std::string& Body() const override { return _received; }
 
     CURL* Easy() const { return _easy; }
     // Called by the multi handle once libcurl reports the transfer over, after it has left. A
@@ -68,10 +62,8 @@ private:
     bool _connected = false;
     bool _idleTimedOut = false;
     bool _inMulti = false;
-    bool _done = false;
-    bool _networkError = false;
-    std::string _error;
     long _responseCode = 0;
+    // The body of the answer as it comes.
     std::string _received;
 };
 

@@ -1,23 +1,16 @@
 #include <string>
 
 #include "platform/web/TransferQueue.h"
+#include "platform/web/TransferResult.h"
 
 namespace Engine::Web {
 namespace {
 
 // A build without a way to reach the network: every request ends at once as a network error, so
 // that the caller takes its usual error path instead of waiting for an answer that cannot come.
-class RefusedTransfer final : public Transfer {
+class RefusedTransfer final : public TransferResult {
 public:
-    bool Done() const override { return true; }
-    bool NetworkError() const override { return true; }
-    const std::string& Error() const override { return _error; }
-    long ResponseCode() const override { return 0; }
-    const std::string& Body() const override { return _body; }
-
-private:
-    const std::string _error = "web requests are not available in this build";
-    const std::string _body;
+    RefusedTransfer() { Fail(0, "web requests are not available in this build"); }
 };
 
 class RefusingQueue final : public TransferQueue {
