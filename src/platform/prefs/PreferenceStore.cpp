@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, PreferenceJournal journal)
+    : _file(std::move(file)) {
     if (!_file.empty()) {
-        _database = PreferenceDatabase::Open(_file, _values);
+        _database = PreferenceDatabase::Open(_file, _values, journal);
     }
 }
 
