@@ -1,5 +1,6 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/prefs/PersistentStorage.h"
 #include "platform/prefs/PreferenceDatabase.h"
 
 namespace Engine {
@@ -92,6 +93,7 @@ bool PreferenceStore::Save() {
     }
     _unsavedKeys.clear();
     _deleteAllUnsaved = false;
+    PersistentStorage::Written();
     return true;
 }
 
