@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """web/storage.js and the browser's backends of the engine in a real browser: a stand-in
 (tests/web/keeper.cpp) built with them and put in the page, started three times in a headless
-chromium. Its count of starts must come back from IndexedDB each time, with no failure said and no
-copy overlapping another; its vibration must reach navigator.vibrate and its address a new tab
+chromium. Its count of starts must reach IndexedDB after each start and come back from it at the
+next, with no failure said and no copy overlapping another; its vibration must reach navigator.vibrate and its address a new tab
 without a way back (noopener).
 
     tests/web/storage_browser_test.py --work DIR [--emxx em++] [--chromium chromium]
@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 from browser_test import write_page
-from cdp import Chromium
+from cdp import CdpError, Chromium
 from served import Served
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,6 +28,25 @@ RECORDERS = """
   const open = window.open;
   window.open = function (...details) { console.log("window.open " + JSON.stringify(details)); return open.apply(this, details); };
 """
+
+
+# The count of starts as IndexedDB keeps it (emscripten's IDBFS: a database named after the mount
+# point, one record a path), or null before the first copy has landed.
+KEPT_STARTS = """new Promise((resolve) => {
+  const opening = indexedDB.open("/boxing");
+  opening.onerror = () => resolve(null);
+  opening.onsuccess = () => {
+    const database = opening.result;
+    if (!database.objectStoreNames.contains("FILE_DATA")) { database.close(); resolve(null); return; }
+    const reading = database.transaction("FILE_DATA").objectStore("FILE_DATA").get("/boxing/starts");
+    reading.onsuccess = () => {
+      database.close();
+      const entry = reading.result;
+      resolve(entry ? new TextDecoder().decode(entry.contents) : null);
+    };
+    reading.onerror = () => { database.close(); resolve(null); };
+  };
+})"""
 
 
 def build_keeper(emxx, folder):
@@ -81,6 +100,12 @@ def main():
                 said = [line for line in lines if "boxing storage:" in line or "syncfs" in line]
                 if said:
                     failures.append(f"start {start} said: {said}")
+                # The copy lands in the background, a few milliseconds after the write; a page
+                # left before then loses that write (as a tab killed at once would).
+                try:
+                    tab.wait_for(f"{KEPT_STARTS}.then((kept) => kept === '{start}')", timeout=10)
+                except CdpError:
+                    failures.append(f"start {start} did not reach IndexedDB within 10 s")
                 if start != 1:
                     tab.close()
         finally:
