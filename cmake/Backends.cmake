@@ -7,11 +7,15 @@ if(EMSCRIPTEN)
   set(web_default "fetch")
   set(native_default "none")
   set(process_default "none")
+  set(storage_default "idbfs")
+  set(device_default "browser")
 else()
   set(text_default "icu")
   set(web_default "curl")
   set(native_default "jni")
   set(process_default "spawn")
+  set(storage_default "files")
+  set(device_default "desktop")
 endif()
 
 # boxing_backend(<variable> <default> <doc> <choice>...): a cache variable holding one of the
@@ -34,3 +38,9 @@ boxing_backend(BOXING_NATIVE_BACKEND "${native_default}"
                "Native bridge: jni (a Java virtual machine) or none (no Java class opens)" jni none)
 boxing_backend(BOXING_PROCESS_BACKEND "${process_default}"
                "Starting programs: spawn (posix_spawn) or none (no program starts)" spawn none)
+boxing_backend(BOXING_STORAGE_BACKEND "${storage_default}"
+               "The data folder: files (already on a disk) or idbfs (copied to the browser's \
+IndexedDB after each write, by the page's Module.boxingPersist)" files idbfs)
+boxing_backend(BOXING_DEVICE_BACKEND "${device_default}"
+               "Opening addresses and vibrating: desktop (the opener program; no vibration of its \
+own) or browser (a new tab; navigator.vibrate)" desktop browser)

@@ -1,16 +1,16 @@
 # A static library from every .cpp below `dir`, so that adding a file needs no edit here. EXCLUDE
-# names sub-folders that belong to another target; BACKEND a folder whose sources join them, the
+# names sub-folders that belong to another target; BACKEND folders whose sources join them, the
 # module's implementation on the library the build chose (cmake/Backends.cmake).
 function(boxing_library name dir)
-  cmake_parse_arguments(ARG "" "BACKEND" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "BACKEND;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${dir}/${excluded}/")
   endforeach()
-  if(ARG_BACKEND)
-    file(GLOB_RECURSE backend_sources CONFIGURE_DEPENDS "${ARG_BACKEND}/*.cpp")
+  foreach(backend IN LISTS ARG_BACKEND)
+    file(GLOB_RECURSE backend_sources CONFIGURE_DEPENDS "${backend}/*.cpp")
     list(APPEND sources ${backend_sources})
-  endif()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

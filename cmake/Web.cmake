@@ -36,7 +36,8 @@ endif()
 # main runs. WebGL 2 only: the renderer is OpenGL ES 3.0's. The page's own script (web/) loads it.
 function(boxing_page_program target)
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-  set(pre_js ${PROJECT_SOURCE_DIR}/web/module.js)
+  # Where the game finds its files; the data folder kept in IndexedDB.
+  set(pre_js ${PROJECT_SOURCE_DIR}/web/module.js ${PROJECT_SOURCE_DIR}/web/storage.js)
   # What SDL's own JavaScript calls of the toolchain's library, which includes only what C code
   # names: the audio context resumed at the first touch, and calls back into C. In a file, as
   # their names begin with the shell's $.
@@ -46,7 +47,8 @@ function(boxing_page_program target)
     ${target} PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${BOXING_WEB_FONT}@/assets/fonts/DejaVuSans-Bold.ttf"
-    "SHELL:--pre-js ${pre_js}"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/module.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js" -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_library_functions}")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/page
                                              LINK_DEPENDS "${assets};${pre_js}")

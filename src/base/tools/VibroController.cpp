@@ -4,6 +4,7 @@
 
 #include "base/tools/Storage.h"
 #include "platform/core/Log.h"
+#include "platform/device/PlatformVibration.h"
 #include "platform/native/JavaClass.h"
 #include "platform/native/NativeBridgeError.h"
 
@@ -17,6 +18,12 @@ std::string& PluginClassInUse() {
 }  // namespace
 
 void VibroController::Vibrate(std::int32_t milliseconds) {
+    if (Engine::PlatformVibration::Exists()) {
+        if (Storage::VibroEnabled()) {
+            Engine::PlatformVibration::Vibrate(milliseconds);
+        }
+        return;
+    }
     Vibrate(milliseconds, PluginClassInUse());
 }
 

@@ -1,11 +1,11 @@
 #include "platform/device/Application.h"
 
-#include <cstring>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/core/WorldService.h"
+#include "platform/device/BrowserHandOff.h"
 #include "platform/device/ChildProcesses.h"
 #include "platform/device/OpenableAddress.h"
 #include "platform/device/SystemLanguage.h"
@@ -93,12 +93,8 @@ bool Application::OpenURL(std::string_view address) {
         Log::Error("OpenURL: not opening \"" + EscapeControlCharacters(address) + "\": " + refusal);
         return false;
     }
-    const std::string& program = State().urlOpener;
-    const ChildProcesses::SpawnResult spawned =
-        ChildProcesses::Shared().Spawn(program, std::string(address));
-    if (spawned.error != 0) {
-        Log::Error("OpenURL: can't start " + program + " for \"" +
-                   EscapeControlCharacters(address) + "\": " + std::strerror(spawned.error));
+    if (const std::string failure = HandToBrowser(address, State().urlOpener); !failure.empty()) {
+        Log::Error("OpenURL: " + failure);
         return false;
     }
     return true;

@@ -33,12 +33,13 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    // Opens a web page or a mail address in the user's browser or mail program, through the
-    // opener program (xdg-open) started without a shell, with the address as its only argument.
-    // Refused addresses (see WhyAddressIsNotOpenable) are logged as errors and not opened. Returns
-    // whether the opener was started; it is not waited for.
+    // Opens a web page or a mail address in the user's browser or mail program: on a desktop
+    // through the opener program (xdg-open) started without a shell, with the address as its only
+    // argument; in the browser in a new tab (see HandToBrowser). Refused addresses (see
+    // WhyAddressIsNotOpenable) are logged as errors and not opened. Returns whether the address
+    // was handed over; the opening is not waited for.
     static bool OpenURL(std::string_view address);
-    // The program OpenURL starts; tests put a recorder in place of xdg-open.
+    // The program OpenURL starts on a desktop; tests put a recorder in place of xdg-open.
     static const std::string& UrlOpener();
     static void SetUrlOpener(std::string program);
 

@@ -14,6 +14,7 @@
 #include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
+#include "platform/prefs/PersistentStorage.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Engine {
@@ -103,6 +104,8 @@ bool IsWrittenIdentifier(std::string_view text) {
            });
 }
 
+// The C++ runtime's entropy: natively the processor's generator or the kernel's; in WebAssembly
+// getentropy, which is the browser's crypto.getRandomValues (node's crypto.randomBytes).
 std::string RandomIdentifier() {
     std::random_device device;
     std::array<unsigned char, IdentifierBytes> bytes{};
@@ -120,8 +123,12 @@ std::string KeepIdentifier(const std::filesystem::path& directory, const std::st
     if (error) {
         return QuotedPath(directory) + ": " + error.message();
     }
-    return WriteFileAtomically(directory / KeptIdentifierFile, identifier + "\n",
-                               FileAccess::OwnerOnly);
+    std::string failure = WriteFileAtomically(directory / KeptIdentifierFile, identifier + "\n",
+                                              FileAccess::OwnerOnly);
+    if (failure.empty()) {
+        PersistentStorage::Written();
+    }
+    return failure;
 }
 
 std::string KeptOrNewIdentifier(const std::filesystem::path& directory) {

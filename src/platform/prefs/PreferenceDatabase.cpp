@@ -208,7 +208,8 @@ void PreferenceDatabase::StatementFinalizer::operator()(sqlite3_stmt* statement)
 PreferenceDatabase::~PreferenceDatabase() = default;
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
-                                                             PreferenceEntries& entries) {
+                                                             PreferenceEntries& entries,
+                                                             PreferenceJournal journal) {
     entries.clear();
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -253,7 +254,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     }
 
     const std::vector<std::filesystem::path> absent = NotThereYet(file);
-    Attempt attempt = TryOpen(file, entries, Access::ReadWrite);
+    Attempt attempt = TryOpen(file, entries, Access::ReadWrite, journal);
     if (attempt.database) {
         if (!existed) {
             SyncDirectoriesUpTo(folder, existingAncestor);
@@ -270,12 +271,12 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     if (!IsDamage(attempt.code)) {
         // Intact but not writable here (a read-only file or folder, another user's file): what
         // it holds still counts, the agreement first of all.
-        Attempt reading = ReadFromCopy(file, entries);
+        Attempt reading = ReadFromCopy(file, entries, journal);
         if (!reading.Succeeded() && !IsDamage(reading.code)) {
             entries.clear();
             // Without a copy, only a reader that takes the file as unchanging opens it without
             // making SQLite's shared index beside it; it cannot see what a log beside it holds.
-            reading = TryOpen(file, entries, Access::Unchanging);
+            reading = TryOpen(file, entries, Access::Unchanging, journal);
         }
         if (reading.Succeeded()) {
             Log::Error("Preferences file " + QuotedPath(file) + " cannot be written (" +
@@ -304,7 +305,7 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     Log::Error("Preferences file " + QuotedPath(file) + " is damaged (" + attempt.message +
                "); it was kept as " + QuotedPath(*aside) + " and the preferences start empty");
     const std::vector<std::filesystem::path> absentAfterSettingAside = NotThereYet(file);
-    Attempt fresh = TryOpen(file, entries, Access::ReadWrite);
+    Attempt fresh = TryOpen(file, entries, Access::ReadWrite, journal);
     if (!fresh.database) {
         RemoveMadeFiles(absentAfterSettingAside);
         entries.clear();
@@ -317,7 +318,8 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
 }
 
 PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::path& file,
-                                                        PreferenceEntries& entries, Access access) {
+                                                        PreferenceEntries& entries, Access access,
+                                                        PreferenceJournal journal) {
     Attempt attempt;
     auto database = std::make_unique<PreferenceDatabase>(OpenKey{});
     database->_file = file;
@@ -370,16 +372,18 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
 
     // Write-ahead log: a commit appends to one file and syncs it once, and the database file is
     // only rewritten at checkpoints. With synchronous=FULL that sync happens before the commit
-    // returns, so a saved value survives a killed process and a power cut. Where WAL cannot be
-    // had (it needs shared memory), a rollback journal needs EXTRA to make its deletion, which is
-    // the commit, durable too.
-    Statement journal;
-    if (!database->Prepare(journal, "PRAGMA journal_mode=WAL") ||
-        sqlite3_step(journal.get()) != SQLITE_ROW) {
+    // returns, so a saved value survives a killed process and a power cut. Where WAL is not
+    // wanted or cannot be had (it needs shared memory), a rollback journal needs EXTRA to make its
+    // deletion, which is the commit, durable too.
+    Statement journalMode;
+    if (!database->Prepare(journalMode, journal == PreferenceJournal::WriteAheadLog
+                                            ? "PRAGMA journal_mode=WAL"
+                                            : "PRAGMA journal_mode=DELETE") ||
+        sqlite3_step(journalMode.get()) != SQLITE_ROW) {
         return fail(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
     }
-    const bool writeAheadLog = ColumnText(journal.get(), 0) == "wal";
-    journal.reset();
+    const bool writeAheadLog = ColumnText(journalMode.get(), 0) == "wal";
+    journalMode.reset();
     const char* settings = writeAheadLog ? "PRAGMA synchronous=FULL; PRAGMA fullfsync=ON; "
                                            "PRAGMA checkpoint_fullfsync=ON;"
                                          : "PRAGMA synchronous=EXTRA; PRAGMA fullfsync=ON;";
@@ -413,7 +417,8 @@ PreferenceDatabase::Attempt PreferenceDatabase::TryOpen(const std::filesystem::p
 }
 
 PreferenceDatabase::Attempt PreferenceDatabase::ReadFromCopy(const std::filesystem::path& file,
-                                                             PreferenceEntries& entries) {
+                                                             PreferenceEntries& entries,
+                                                             PreferenceJournal journal) {
     std::string error;
     const std::optional<PrivateCopy> copy = PrivateCopy::Make(file, error);
     if (!copy) {
@@ -422,7 +427,10 @@ PreferenceDatabase::Attempt PreferenceDatabase::ReadFromCopy(const std::filesyst
         failed.message = std::move(error);
         return failed;
     }
-    Attempt reading = TryOpen(copy->File(), entries, Access::ReadOnly);
+    // Opened for writing, although only read: a rollback journal that a killed writer left must be
+    // played back before the file can be read, and SQLite does that only on a connection that may
+    // write. The copy is ours to change.
+    Attempt reading = TryOpen(copy->File(), entries, Access::ReadWrite, journal);
     // Closed before its folder goes.
     reading.database.reset();
     return reading;

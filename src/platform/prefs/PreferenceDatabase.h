@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/prefs/PreferenceJournal.h"
 #include "platform/prefs/PreferenceValue.h"
 
 struct sqlite3;
@@ -32,9 +33,11 @@ public:
     // can be read but not written still gives its entries then, read from a private copy so that
     // nothing is left beside it for a later writer to trip on. The file and its journals are
     // opened only as regular files, never through a symbolic link (nor a pipe, which would keep
-    // the opening waiting); the folders above them may be links.
+    // the opening waiting); the folders above them may be links. A file that is written keeps
+    // its commits whole with `journal`.
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
-                                                    PreferenceEntries& entries);
+                                                    PreferenceEntries& entries,
+                                                    PreferenceJournal journal);
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
@@ -57,8 +60,9 @@ private:
     struct Attempt;
 
     static Attempt TryOpen(const std::filesystem::path& file, PreferenceEntries& entries,
-                           Access access);
-    static Attempt ReadFromCopy(const std::filesystem::path& file, PreferenceEntries& entries);
+                           Access access, PreferenceJournal journal);
+    static Attempt ReadFromCopy(const std::filesystem::path& file, PreferenceEntries& entries,
+                                PreferenceJournal journal);
     bool Prepare(Statement& statement, const char* sql);
     bool Run(sqlite3_stmt* statement);
     bool BindKey(sqlite3_stmt* statement, const std::string& key);

@@ -1,12 +1,14 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include "platform/prefs/PersistentStorage.h"
 #include "platform/prefs/PreferenceDatabase.h"
 
 namespace Engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, PreferenceJournal journal)
+    : _file(std::move(file)) {
     if (!_file.empty()) {
-        _database = PreferenceDatabase::Open(_file, _values);
+        _database = PreferenceDatabase::Open(_file, _values, journal);
     }
 }
 
@@ -91,6 +93,7 @@ bool PreferenceStore::Save() {
     }
     _unsavedKeys.clear();
     _deleteAllUnsaved = false;
+    PersistentStorage::Written();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/PreferenceJournal.h"
 #include "platform/prefs/PreferenceValue.h"
 
 namespace Engine {
@@ -24,8 +25,10 @@ class PreferenceDatabase;
 // every Save returns false.
 class PreferenceStore {
 public:
-    // Opens (or creates) `file`. An empty path keeps the store in memory only.
-    explicit PreferenceStore(std::filesystem::path file);
+    // Opens (or creates) `file`, whose commits `journal` keeps whole. An empty path keeps the
+    // store in memory only.
+    explicit PreferenceStore(std::filesystem::path file,
+                             PreferenceJournal journal = BuildsPreferenceJournal());
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

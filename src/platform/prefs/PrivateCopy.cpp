@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/prefs/SideFiles.h"
@@ -25,10 +26,23 @@ std::optional<PrivateCopy> PrivateCopy::Make(const std::filesystem::path& file,
     }
     // From here on the folder goes with the copy, whatever happens next.
     std::optional<PrivateCopy> copy(PrivateCopy(pattern, std::filesystem::path(pattern) / "copy"));
-    std::filesystem::copy_file(file, copy->_file, failure);
-    const std::filesystem::path log = SideFile(file, "-wal");
-    if (!failure && std::filesystem::exists(log, failure)) {
-        std::filesystem::copy_file(log, SideFile(copy->_file, "-wal"), failure);
+    // Each copied as the owner's to write, whatever the original's permissions: a rollback
+    // journal is played back into the copy before it is read.
+    const auto copyWritable = [&](const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
+        std::filesystem::copy_file(from, to, failure);
+        if (!failure) {
+            std::filesystem::permissions(
+                to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                failure);
+        }
+    };
+    copyWritable(file, copy->_file);
+    for (const std::string_view journal : {"-wal", "-journal"}) {
+        const std::filesystem::path side = SideFile(file, journal);
+        if (!failure && std::filesystem::exists(side, failure)) {
+            copyWritable(side, SideFile(copy->_file, journal));
+        }
     }
     if (failure) {
         error = "cannot be copied: " + failure.message();

@@ -6,10 +6,11 @@
 
 namespace Engine {
 
-// A copy of a database file and its write-ahead log in a fresh folder of its own, removed with
-// everything in it when the copy goes. SQLite makes its shared-memory index, and sometimes a log,
-// beside whatever file it reads; reading a copy leaves nothing beside a file that may not be
-// changed, and still sees what a writer that was killed left in the log.
+// A copy of a database file and its journals (the write-ahead log, the rollback journal) in a
+// fresh folder of its own, removed with everything in it when the copy goes. SQLite makes its
+// shared-memory index, and sometimes a log, beside whatever file it reads; reading a copy leaves
+// nothing beside a file that may not be changed, and still sees what a writer that was killed
+// left in the log, or undoes what it left half written by its rollback journal.
 class PrivateCopy {
 public:
     // Nothing, with the reason in `error`, when no folder can be made or the file not copied.
