@@ -107,7 +107,7 @@ int RunWindowedModule(const Options& options, std::ostream& trace, std::ostream&
 }
 
 int RunScreenshotModule(const Options& /*options*/, std::ostream& /*trace*/, std::ostream& errors) {
-    errors << "boxing: a browser page takes no screenshots; the browser can\n";
+    errors << "boxing: this build runs in a browser page, which takes no screenshots\n";
     return 2;
 }
 
