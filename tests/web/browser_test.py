@@ -20,26 +20,17 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
+from checks import Checks, Failure, expect  # noqa: E402
 import png  # noqa: E402
 from served import Served, worker_files  # noqa: E402
 
 PHONE = (390, 844, 3)
 CLEAR_COLOUR = (51, 102, 204)  # the stand-in's glClearColor(0.2, 0.4, 0.8)
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, text):
-    if not condition:
-        raise Failure(text)
 
 
 # ---------------------------------------------------------------- the builds and the server
@@ -114,33 +105,10 @@ def started(tab, since, build):
 # ---------------------------------------------------------------- the run
 
 
-class Run:
-    def __init__(self, options):
-        self.options = options
-        self.work = options.work
-        self.results = []
-        self.figures = {}
-
-    def check(self, name, body):
-        began = time.monotonic()
-        try:
-            body()
-        except (Failure, cdp.CdpError, AssertionError) as error:
-            self.results.append((name, False))
-            print(f"FAIL {name}: {error}", flush=True)
-            return False
-        except Exception:  # noqa: BLE001 - a broken check is reported as such, the run goes on
-            self.results.append((name, False))
-            print(f"FAIL {name}:\n{traceback.format_exc()}", flush=True)
-            return False
-        self.results.append((name, True))
-        print(f"ok   {name} ({time.monotonic() - began:.1f} s)", flush=True)
-        return True
-
+class Run(Checks):
     def main(self):
         began = time.monotonic()
-        shutil.rmtree(self.work, ignore_errors=True)
-        os.makedirs(self.work)
+        self.empty_work()
         folder_a = build_standin(self.options.emxx, "A", os.path.join(self.work, "build-a"))
         folder_b = build_standin(self.options.emxx, "B", os.path.join(self.work, "build-b"))
         # What a server half way through a deploy holds: build C's page and worker, and the old
@@ -155,26 +123,9 @@ class Run:
         # The server serves this link; pointing it elsewhere swaps the build it serves.
         self.site = os.path.join(self.work, "site")
         self.serve(folder_a)
-        self.server = Served(self.site)
-        # Its own output, for when a check fails for reasons of the browser's.
-        self.browser_log = open(os.path.join(self.work, "chromium.log"), "wb")
-        self.browser = cdp.Chromium(self.options.chromium, os.path.join(self.work, "profile"),
-                                    self.browser_log)
-        try:
-            self.tab = self.browser.open_tab(*PHONE)
-            self.scenario(folder_a, folder_b)
-        finally:
-            try:
-                self.browser.close()
-            finally:
-                self.server.stop()
-                self.browser_log.close()
+        self.in_browser(Served(self.site), PHONE, lambda: self.scenario(folder_a, folder_b))
         self.figures["whole run s"] = round(time.monotonic() - began, 1)
-        for name, value in self.figures.items():
-            print(f"figure {name}: {value}")
-        failed = sum(1 for _, ok in self.results if not ok)
-        print(f"{len(self.results) - failed} passed, {failed} failed")
-        return 1 if failed else 0
+        return self.summary()
 
     def serve(self, folder):
         link = self.site + ".new"

@@ -16,15 +16,14 @@ time to the first frame, the frame time) are printed at the end."""
 import argparse
 import json
 import os
-import shutil
 import subprocess
 import sys
 import time
-import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import cdp  # noqa: E402
+from checks import Checks, Failure, expect  # noqa: E402
 import png  # noqa: E402
 from served import Served  # noqa: E402
 
@@ -40,15 +39,6 @@ TAP_EFFECT_S = 3.0
 # How long a finger stays down: long enough for the game to see the press and the release in
 # frames of their own.
 TOUCH_S = 0.06
-
-
-class Failure(Exception):
-    pass
-
-
-def expect(condition, text):
-    if not condition:
-        raise Failure(text)
 
 
 def game_event(line):
@@ -86,51 +76,12 @@ def native_fight(boxing, work):
     return events, presses
 
 
-class Run:
-    def __init__(self, options):
-        self.options = options
-        self.work = options.work
-        self.results = []
-        self.figures = {}
-
-    def check(self, name, body):
-        began = time.monotonic()
-        try:
-            body()
-        except (Failure, cdp.CdpError, AssertionError) as error:
-            self.results.append((name, False))
-            print(f"FAIL {name}: {error}", flush=True)
-            return False
-        except Exception:  # noqa: BLE001 - a broken check is reported as such, the run goes on
-            self.results.append((name, False))
-            print(f"FAIL {name}:\n{traceback.format_exc()}", flush=True)
-            return False
-        self.results.append((name, True))
-        print(f"ok   {name} ({time.monotonic() - began:.1f} s)", flush=True)
-        return True
-
+class Run(Checks):
     def main(self):
-        shutil.rmtree(self.work, ignore_errors=True)
-        os.makedirs(self.work)
+        self.empty_work()
         self.native_events, self.presses = native_fight(self.options.native, self.work)
-        self.server = Served(self.options.page)
-        self.browser_log = open(os.path.join(self.work, "chromium.log"), "wb")
-        self.browser = cdp.Chromium(self.options.chromium, os.path.join(self.work, "profile"),
-                                    self.browser_log)
-        try:
-            self.tab = self.browser.open_tab(*PHONE)
-            self.scenario()
-        finally:
-            try:
-                self.browser.close()
-            finally:
-                self.server.stop()
-                self.browser_log.close()
-        for name, value in self.figures.items():
-            print(f"figure {name}: {value}")
-        failed = sum(1 for _, ok in self.results if not ok)
-        print(f"{len(self.results) - failed} passed, {failed} failed")
-        return 1 if failed else 0
+        self.in_browser(Served(self.options.page), PHONE, self.scenario)
+        return self.summary()
 
     def scenario(self):
         if not self.check("the page starts the game on the agreement, each file sent once",
