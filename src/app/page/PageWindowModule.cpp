@@ -1,7 +1,9 @@
-// The window of a browser page: the game runs on the page's canvas, a frame at each of the page's
-// animation frames, and ends the program itself when it is over (the page offers to play again).
+// The window of a browser page: the game runs on the page's canvas, its frames on the page's
+// animation frames at the rate the application asks for (as a desktop window's are), and ends the
+// program itself when it is over (the page offers to play again).
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -11,16 +13,23 @@
 #include "app/WindowFrames.h"
 #include "app/WindowModule.h"
 #include "platform/backends/sdl/FramePacer.h"
-#include "platform/device/Application.h"
 
 namespace Host {
 namespace {
 
-// The page's animation frames are the beat: the pacer only measures the time between them.
+// A page cannot sleep: its frames come at the display's rate, and those that come before the
+// pacer's wake-up are let pass (a 120 Hz display runs a game that asks for 60 frames a second at
+// every other one). Give or take a little, as an animation frame comes a little early or late.
 class AnimationFrameClock final : public Engine::Sdl::PaceClock {
 public:
     TimePoint Now() override { return std::chrono::steady_clock::now(); }
-    void SleepUntil(TimePoint /*wakeUp*/) override {}
+    void SleepUntil(TimePoint wakeUp) override { _wakeUp = wakeUp; }
+
+    bool Awake() { return Now() >= _wakeUp - Early; }
+
+private:
+    static constexpr std::chrono::milliseconds Early{4};
+    TimePoint _wakeUp{};
 };
 
 // Everything a run holds between the page's frames.
@@ -38,24 +47,11 @@ struct PageRun {
     AnimationFrameClock clock;
     WindowFrames frames;
     GameRun run;
-    // Animation frames per game frame: a game that asks for fewer frames a second than the
-    // display shows skips some of them.
-    int framesPerStep = 1;
 };
 
 std::unique_ptr<PageRun>& Running() {
     static std::unique_ptr<PageRun> running;
     return running;
-}
-
-// The page's frames at the display's rate, or every second (third…) one for a game that asks for
-// fewer a second; a display's own rate is not known to the page, so 60 is assumed.
-int AnimationFramesPerStep() {
-    const int rate = Engine::Application::TargetFrameRate();
-    if (rate <= 0 || rate >= Engine::Sdl::DefaultFrameRate) {
-        return 1;
-    }
-    return (Engine::Sdl::DefaultFrameRate + rate / 2) / rate;
 }
 
 void End(int exitCode) {
@@ -72,6 +68,9 @@ void End(int exitCode) {
 
 void AnimationFrame() {
     PageRun& running = *Running();
+    if (!running.clock.Awake()) {
+        return;
+    }
     std::optional<int> exitCode;
     try {
         exitCode = running.run.NextFrame();
@@ -81,11 +80,6 @@ void AnimationFrame() {
     }
     if (exitCode) {
         End(*exitCode);
-        return;
-    }
-    if (const int step = AnimationFramesPerStep(); step != running.framesPerStep) {
-        running.framesPerStep = step;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, step);
     }
 }
 
