@@ -21,6 +21,9 @@ add_link_options(-fwasm-exceptions -mtail-call -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH
 # machine's real files: the assets, the data folder and its preference database.
 function(boxing_node_program target)
   target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
+  foreach(script ${pre_js})
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
+  endforeach()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node)
 endfunction()
 
@@ -47,9 +50,11 @@ function(boxing_page_program target)
     ${target} PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${BOXING_WEB_FONT}@/assets/fonts/DejaVuSans-Bold.ttf"
-    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/module.js"
-    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js" -lidbfs.js
+    -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_library_functions}")
+  foreach(script ${pre_js})
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${script}")
+  endforeach()
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/page
                                              LINK_DEPENDS "${assets};${pre_js}")
 endfunction()

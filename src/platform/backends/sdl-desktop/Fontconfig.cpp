@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/backends/sdl/HostLibraries.h"
@@ -12,14 +11,6 @@
 extern char** environ;
 
 namespace Engine::Sdl {
-namespace {
-
-bool IsFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-}  // namespace
 
 // Read from fc-match's output; started without a shell.
 std::optional<std::filesystem::path> AskFontconfig(const char* pattern) {
@@ -52,7 +43,7 @@ std::optional<std::filesystem::path> AskFontconfig(const char* pattern) {
         waitpid(child, &status, 0);
     }
     close(pipeEnds[0]);
-    if (output.empty() || !IsFile(output)) {
+    if (output.empty()) {
         return std::nullopt;
     }
     return std::filesystem::path(output);

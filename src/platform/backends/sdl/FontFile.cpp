@@ -39,7 +39,7 @@ std::optional<std::filesystem::path> FontFile::Find() {
     }
     for (const char* pattern :
          {"DejaVu Sans:bold:lang=ru", "DejaVu Sans:lang=ru", "sans:lang=ru"}) {
-        if (auto found = AskFontconfig(pattern)) {
+        if (auto found = AskFontconfig(pattern); found && IsFile(*found)) {
             return found;
         }
     }

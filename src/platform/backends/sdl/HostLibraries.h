@@ -11,7 +11,8 @@ namespace Engine::Sdl {
 // loads them again for later windows.
 void KeepGlDriverLoaded();
 
-// The font file that fontconfig names for a pattern, if any.
+// The path that fontconfig names for a pattern, if it names any; whether that is a file is the
+// caller's to check.
 std::optional<std::filesystem::path> AskFontconfig(const char* pattern);
 
 }  // namespace Engine::Sdl
